@@ -1,0 +1,31 @@
+# Shared by ./run, ./test and .ci/run: installs what is missing and builds a preset.
+
+BUILD_PACKAGES=(
+    g++ cmake ninja-build pkg-config ccache mold
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libunibreak-dev
+    libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libsodium-dev libzip-dev
+    libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
+    librsvg2-dev libcairo2-dev libsndfile1-dev fonts-wqy-microhei fonts-lxgw-wenkai
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_packages() {
+    local package missing=() sudo=()
+    for package in "$@"; do
+        dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing Debian packages: ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    install_packages "${BUILD_PACKAGES[@]}"
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
