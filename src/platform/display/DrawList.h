@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/Transform.h"
+#include "platform/io/Assets.h"
+
+/// Laid-out text. It never changes, so the renderer can keep its pixels for as long as it lives.
+struct TextBlock {
+    struct Glyph {
+        char32_t character;
+        /// On the baseline.
+        Point pen;
+        int size;
+        Colour colour;
+    };
+
+    std::vector<Glyph> glyphs;
+    /// Covers all glyphs, with room for their dark outline.
+    Rect bounds;
+    /// Some of the text did not fit its box and was left out.
+    bool cutOff = false;
+};
+
+/// A picture, a text or, with neither, a filled rectangle.
+struct DrawCommand {
+    PictureData picture;
+    std::shared_ptr<const TextBlock> text;
+    Colour fill = 0;
+    /// What is drawn, in its own coordinates; `transform` takes it to the layout's.
+    Rect area;
+    Transform transform;
+    /// In the layout's coordinates.
+    Rect clip;
+    double alpha = 1;
+
+    Rect visibleArea() const { return transform.apply(area).intersected(clip); }
+    bool operator==(const DrawCommand&) const = default;
+};
+
+/// One frame, bottom first.
+using DrawList = std::vector<DrawCommand>;

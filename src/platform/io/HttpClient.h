@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct HttpResponse {
+    std::string body;
+    /// Empty after a complete 2xx reply; otherwise why not. Never contains the address, which may hold
+    /// secrets.
+    std::string error;
+
+    bool succeeded() const { return error.empty(); }
+};
+
+/// A request in flight. Destroying it closes the request, and its completion never runs; a completion may
+/// destroy its own request.
+class HttpRequest {
+public:
+    virtual ~HttpRequest() = default;
+};
+
+/// GET over http and https only. Nothing blocks and nothing times out.
+class HttpClient {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+    static constexpr std::size_t kMaxBodyBytes = 8 << 20;
+
+    virtual ~HttpClient() = default;
+
+    /// `completion` runs once, from a later `poll`, also when the request fails at once.
+    [[nodiscard]] virtual std::unique_ptr<HttpRequest> get(const std::string& url, Completion completion) = 0;
+    virtual void poll() = 0;
+    virtual bool isBusy() const = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Utf8 {
+
+/// Invalid sequences become U+FFFD.
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view characters);
+/// The length in characters.
+int length(std::string_view text);
+
+}  // namespace Utf8
