@@ -5,8 +5,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Designated initialisers that leave members at their defaults are this project's style. g++ 12 reports
-# overlapping copies that are not there in std::string's operator+.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# overlapping copies that are not there in std::string's operator+, and uninitialised reads
+# that are not there in std::variant's moves.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -10,5 +10,7 @@ std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view characters);
 /// The length in characters.
 int length(std::string_view text);
+/// `text` with U+FFFD for each invalid sequence.
+std::string repair(std::string_view text);
 
 }  // namespace Utf8

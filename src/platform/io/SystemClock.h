@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/io/Clock.h"
+
+class SystemClock : public Clock {
+public:
+    Milliseconds now() const override;
+    Milliseconds ticks() const override;
+};

@@ -1,0 +1,72 @@
+#include "platform/io/Utf8.h"
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr unsigned kContinuationMark = 0x80, kContinuationMask = 0x3F, kContinuationBits = 6;
+
+/// By the number of continuation bytes: the lead byte's mark, and the lowest character that needs so many.
+constexpr unsigned kLeadMark[] = {0x00, 0xC0, 0xE0, 0xF0};
+constexpr char32_t kLowest[] = {0, 0x80, 0x800, 0x10000};
+
+bool isCharacter(char32_t code) {
+    return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+bool isContinuation(unsigned char byte) {
+    return (byte & ~kContinuationMask) == kContinuationMark;
+}
+
+/// Takes one character, or one broken sequence, off the front of `text`.
+char32_t takeCharacter(std::string_view& text) {
+    const unsigned char lead = text.front();
+    text.remove_prefix(1);
+    if (lead < kContinuationMark) return lead;
+    if (lead < kLeadMark[1] || lead >= 0xF8) return kReplacement;
+
+    const int continuations = lead >= kLeadMark[3] ? 3 : lead >= kLeadMark[2] ? 2 : 1;
+    char32_t code = lead - kLeadMark[continuations];
+    for (int taken = 0; taken < continuations; ++taken) {
+        if (text.empty() || !isContinuation(text.front())) return kReplacement;
+        code = code << kContinuationBits | (text.front() & kContinuationMask);
+        text.remove_prefix(1);
+    }
+    return code >= kLowest[continuations] && isCharacter(code) ? code : kReplacement;
+}
+
+}  // namespace
+
+std::u32string Utf8::decode(std::string_view text) {
+    std::u32string characters;
+    characters.reserve(text.size());
+    while (!text.empty()) {
+        characters += takeCharacter(text);
+    }
+    return characters;
+}
+
+std::string Utf8::encode(std::u32string_view characters) {
+    std::string text;
+    for (char32_t code : characters) {
+        if (!isCharacter(code)) code = kReplacement;
+        int continuations = (code >= kLowest[1]) + (code >= kLowest[2]) + (code >= kLowest[3]);
+        text += static_cast<char>(kLeadMark[continuations] | code >> kContinuationBits * continuations);
+        while (continuations-- > 0) {
+            text += static_cast<char>(kContinuationMark |
+                                      (code >> kContinuationBits * continuations & kContinuationMask));
+        }
+    }
+    return text;
+}
+
+int Utf8::length(std::string_view text) {
+    int count = 0;
+    for (; !text.empty(); ++count) {
+        takeCharacter(text);
+    }
+    return count;
+}
+
+std::string Utf8::repair(std::string_view text) {
+    return encode(decode(text));
+}
