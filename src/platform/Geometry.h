@@ -7,7 +7,9 @@ struct Point {
 
     friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-    friend constexpr Point operator*(Point point, double factor) { return {point.x * factor, point.y * factor}; }
+    friend constexpr Point operator*(Point point, double factor) {
+        return {point.x * factor, point.y * factor};
+    }
     bool operator==(const Point&) const = default;
 };
 
@@ -32,7 +34,8 @@ struct Rect {
 
     constexpr Rect intersected(const Rect& other) const {
         const double left = std::max(x, other.x), top = std::max(y, other.y);
-        const Rect common{left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+        const Rect common{left, top, std::min(right(), other.right()) - left,
+                          std::min(bottom(), other.bottom()) - top};
         return common.isEmpty() ? Rect{} : common;
     }
 

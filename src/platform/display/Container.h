@@ -52,6 +52,7 @@ protected:
 private:
     friend class DisplayObject;
 
+    static void release(const std::shared_ptr<DisplayObject>& child);
     bool masks(const DisplayObject& child) const { return mask && child.maskable; }
 
     Children members;

@@ -35,7 +35,7 @@ public:
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject() = default;
 
-    /// The symbol that this object shows, or the slot that it is.
+    /// The symbol that this object shows, if any.
     virtual std::string name() const { return {}; }
     Container* parent() const { return owner; }
     /// True once taken out of its parent: its timers and tweens are over.

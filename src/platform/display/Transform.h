@@ -10,7 +10,9 @@ struct Transform {
     static Transform placing(Point position, double scaleX, double scaleY, double rotation, Point pivot);
 
     bool isUpright() const { return b == 0 && c == 0; }
-    Point apply(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+    Point apply(Point point) const {
+        return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+    }
     /// The bounding box of the transformed rectangle.
     Rect apply(const Rect& rect) const;
     /// The point that maps to `point`; not a number when the transform flattens everything.

@@ -19,8 +19,8 @@ public:
 
     Value() = default;
     template <typename Number>
-        requires std::integral<Number> || std::floating_point<Number>
-    Value(Number number) : data(static_cast<double>(number)) {}
+    requires std::integral<Number> || std::floating_point<Number> Value(Number number)
+        : data(static_cast<double>(number)) {}
     Value(std::string text) : data(std::move(text)) {}
     Value(std::string_view text) : data(std::string(text)) {}
     Value(const char* text) : data(std::string(text)) {}

@@ -1,0 +1,173 @@
+#include "platform/display/InputField.h"
+
+#include "platform/Application.h"
+#include "platform/Runtime.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/TextLayout.h"
+#include "platform/io/Utf8.h"
+
+namespace {
+
+constexpr char32_t kMask = U'•';
+constexpr Colour kSelectionColour = 0x3A6EA5;
+constexpr double kStroke = 2;
+constexpr double kUnbounded = 1e6;
+
+std::u32string printable(std::string_view text) {
+    std::u32string characters = Utf8::decode(text);
+    std::erase_if(characters, [](char32_t character) { return character < U' ' || character == U'\x7F'; });
+    return characters;
+}
+
+}  // namespace
+
+InputField::InputField(Size box, int fontSize, Colour colour, int maxCharacters)
+    : box(box), fontSize(fontSize), colour(colour & 0xFFFFFF), maxCharacters(maxCharacters) {}
+
+std::string InputField::text() const {
+    return Utf8::encode(content);
+}
+
+void InputField::setText(std::string_view text) {
+    content = printable(text);
+    composition.clear();
+    moveCaret(content.size(), false);
+}
+
+void InputField::setMasked(bool isMasked) {
+    masked = isMasked;
+    contentChanged();
+}
+
+std::u32string InputField::shownText() const {
+    std::u32string shown = content;
+    shown.insert(caret, composition);
+    return masked ? std::u32string(shown.size(), kMask) : shown;
+}
+
+void InputField::setFocused(bool isFocused) {
+    focused = isFocused;
+    composition.clear();
+    moveCaret(content.size(), false);
+}
+
+void InputField::insert(std::string_view text) {
+    composition.clear();
+    eraseSelection();
+    const std::size_t room = maxCharacters - std::min(content.size(), maxCharacters);
+    const std::u32string typed = printable(text).substr(0, room);
+    content.insert(caret, typed);
+    moveCaret(caret + typed.size(), false);
+}
+
+void InputField::compose(std::string_view unfinished) {
+    composition = printable(unfinished);
+    if (isComposing()) eraseSelection();
+    contentChanged();
+}
+
+void InputField::press(Key key, bool extendSelection) {
+    const bool collapses = caret != anchor && !extendSelection;
+    const std::size_t before = caret > 0 ? caret - 1 : 0, after = std::min(caret + 1, content.size());
+    switch (key) {
+        case Key::Left: return moveCaret(collapses ? selectionBegin() : before, extendSelection);
+        case Key::Right: return moveCaret(collapses ? selectionEnd() : after, extendSelection);
+        case Key::Home: return moveCaret(0, extendSelection);
+        case Key::End: return moveCaret(content.size(), extendSelection);
+        case Key::Backspace: return eraseTowards(before);
+        case Key::Delete: return eraseTowards(after);
+        case Key::SelectAll: anchor = 0; return moveCaret(content.size(), true);
+        case Key::Copy: return copySelection();
+        case Key::Cut: copySelection(); return eraseSelection();
+        case Key::Paste: return insert(Runtime::current().application.clipboard());
+        case Key::Back: return;
+    }
+}
+
+void InputField::pointAt(double x, bool extendSelection) {
+    if (isComposing()) return;
+    std::size_t index = 0;
+    while (index < content.size() && (offsetOf(index) + offsetOf(index + 1)) / 2 < x + scroll) {
+        ++index;
+    }
+    moveCaret(index, extendSelection);
+}
+
+void InputField::moveCaret(std::size_t target, bool extendSelection) {
+    caret = target;
+    if (!extendSelection) anchor = target;
+    contentChanged();
+}
+
+void InputField::eraseSelection() {
+    content.erase(selectionBegin(), selectionEnd() - selectionBegin());
+    moveCaret(selectionBegin(), false);
+}
+
+void InputField::eraseTowards(std::size_t target) {
+    if (caret == anchor) caret = target;
+    eraseSelection();
+}
+
+void InputField::copySelection() const {
+    if (masked || caret == anchor) return;
+    Runtime::current().application.setClipboard(
+        Utf8::encode(content.substr(selectionBegin(), selectionEnd() - selectionBegin())));
+}
+
+double InputField::offsetOf(std::size_t index) const {
+    double offset = 0;
+    for (const char32_t character : shownText().substr(0, index)) {
+        offset += Runtime::current().fonts.advance(character) * fontSize;
+    }
+    return offset;
+}
+
+Rect InputField::band(std::size_t begin, std::size_t end) const {
+    return {offsetOf(begin), kTextGutter, offsetOf(end) - offsetOf(begin), fontSize * kLineHeight};
+}
+
+Rect InputField::caretRect() const {
+    return {offsetOf(caret + composition.size()), kTextGutter, kStroke, fontSize * kLineHeight};
+}
+
+void InputField::scrollToCaret() {
+    const Rect mark = caretRect();
+    const double overflow = offsetOf(content.size() + composition.size()) + kStroke - box.width;
+    scroll = std::max(std::min({scroll, mark.x, overflow}), std::max(mark.right() - box.width, 0.0));
+    Runtime::current().application.setTextInput(
+        stageTransform().apply(Rect{mark.x - scroll, mark.y, mark.width, mark.height}));
+}
+
+void InputField::contentChanged() {
+    StyledText styled;
+    for (const char32_t character : shownText()) {
+        styled.push_back({character, fontSize, colour});
+    }
+    const Paragraph line{.box = {kUnbounded, box.height}, .wordWrap = false};
+    laidOut = std::make_shared<TextBlock>(layOutText(styled, line, Runtime::current().fonts));
+    if (focused) {
+        scrollToCaret();
+    } else {
+        scroll = 0;
+    }
+    DisplayObject::contentChanged();
+}
+
+void InputField::draw(DrawList& list, const DrawState& state) const {
+    const Rect strip{0, 0, box.width, std::max(box.height, kTextGutter + fontSize * kLineHeight)};
+    const auto paint = [&](DrawCommand command) {
+        command.transform = state.transform * Transform{.tx = -scroll};
+        command.clip = state.transform.apply(strip).intersected(state.clip);
+        command.alpha = state.alpha;
+        list.push_back(std::move(command));
+    };
+    if (caret != anchor) paint({.fill = kSelectionColour, .area = band(selectionBegin(), selectionEnd())});
+    if (laidOut && !laidOut->glyphs.empty()) paint({.text = laidOut, .area = laidOut->bounds});
+    if (isComposing()) {
+        const Rect unfinished = band(caret, caret + composition.size());
+        paint({.fill = colour,
+               .area = {unfinished.x, unfinished.bottom() - kStroke, unfinished.width, kStroke}});
+    }
+    if (focused) paint({.fill = colour, .area = caretRect()});
+}

@@ -1,0 +1,68 @@
+#include "toolkit/DragList.h"
+
+#include <cmath>
+
+#include "platform/Runtime.h"
+#include "platform/display/Stage.h"
+#include "toolkit/FuncTween.h"
+
+namespace {
+
+constexpr double kScrollThreshold = 30;
+constexpr int kGlideFrames = 6;
+
+/// Lives in the list's own listener, and so exactly as long as the list takes input.
+class DragList {
+public:
+    DragList(MC& list, Func::Scroll scroll) : list(list), scroll(scroll) {}
+
+    void press() {
+        if (glide) glide->stop();
+        dragStart = position();
+        const double length = scroll.max - scroll.min;
+        const Rect range =
+            isHorizontal() ? Rect{scroll.min, list.y(), length, 0} : Rect{list.x(), scroll.min, 0, length};
+        Runtime::current().stage().startDrag({list, range, [this] { follow(); }, [this] { release(); }});
+    }
+
+private:
+    bool isHorizontal() const { return scroll.axis == Func::Axis::Horizontal; }
+    double position() const { return isHorizontal() ? list.x() : list.y(); }
+
+    void follow() {
+        if (std::abs(position() - dragStart) <= kScrollThreshold) return;
+        list.setChildrenTakePointer(false);
+        Runtime::current().stage().cancelClick();
+    }
+
+    void release() {
+        list.setChildrenTakePointer(true);
+        glide = (isHorizontal() ? FuncTween::twx : FuncTween::twy)(list, position(), restPosition(),
+                                                                   kGlideFrames);
+    }
+
+    double restPosition() const {
+        const double moved = position() - dragStart, rows = position() / scroll.step;
+        double restRow = std::floor(rows + 0.5);
+        if (moved > kScrollThreshold) restRow = std::ceil(rows);
+        if (moved < -kScrollThreshold) restRow = std::floor(rows);
+        return std::clamp(restRow * scroll.step, scroll.min, scroll.max);
+    }
+
+    MC& list;
+    Func::Scroll scroll;
+    double dragStart = 0;
+    std::shared_ptr<Tween> glide;
+};
+
+}  // namespace
+
+Func::Scroll Func::scrollRows(int rows, int visibleRows, double step, Axis axis) {
+    return {.step = step, .min = (visibleRows - rows) * step, .axis = axis};
+}
+
+void Func::drag(MC& list, Scroll scroll) {
+    scroll.min = std::min(scroll.min, scroll.max);
+    list.addEventListener(EventType::PointerDown, [state = std::make_shared<DragList>(list, scroll)](
+                                                      const Event&) { state->press(); });
+}

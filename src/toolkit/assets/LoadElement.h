@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/display/Timer.h"
+#include "toolkit/assets/FuncRes.h"
+
+class Package;
+
+/// Who hears how the loading of a package goes.
+class PackageOwner {
+public:
+    /// `rate` is a percentage with two decimals.
+    virtual void setChildProgress(const std::string& rate, std::int64_t totalBytes,
+                                  const std::string& packName) = 0;
+    virtual void elementLoaded() = 0;
+    /// The package cannot be read, and `elementLoaded` will not come.
+    virtual void elementFailed(const std::string& packName) = 0;
+
+protected:
+    ~PackageOwner() = default;
+};
+
+/// Loads one asset package between frames, then answers lookups by whole symbol name. A miss, and any lookup
+/// before the end, gives a placeholder and one debug line.
+class LoadElement {
+public:
+    /// Starts at once, and goes on for as long as `host` is on the stage. A "?v=" suffix of `path` is
+    /// ignored.
+    LoadElement(DisplayObject& host, PackageOwner& owner, const std::string& path, std::string packName);
+
+    bool isLoaded() const { return loaded; }
+
+    PictureData item(const std::string& symbol) const;
+    Image images(const std::string& symbol) const;
+    View movie(const std::string& symbol) const;
+    SoundData sound(const std::string& symbol) const;
+
+private:
+    void loadMore();
+    void fail();
+    PictureData pictureOrPlaceholder(const std::string& symbol, const char* lookup) const;
+
+    PackageOwner& owner;
+    std::string file, packName;
+    std::shared_ptr<Package> package;
+    Timer timer;
+    bool loaded = false;
+};

@@ -1,0 +1,13 @@
+#include "toolkit/text/FuncInput.h"
+
+std::shared_ptr<InputSc> FuncInput::getInput(const Rect& box, std::string_view text, Colour colour, int size,
+                                             int maxCharacters) {
+    auto field = std::make_shared<InputSc>(box.size(), size, colour, maxCharacters);
+    field->setPosition(box.origin());
+    field->setText(text);
+    return field;
+}
+
+std::string FuncInput::textOf(const Ref<InputSc>& field) {
+    return field ? field->text() : std::string();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/display/InputField.h"
+
+using InputSc = InputField;
+
+namespace FuncInput {
+
+/// An input field, already placed at its box.
+std::shared_ptr<InputSc> getInput(const Rect& box, std::string_view text, Colour colour, int size,
+                                  int maxCharacters);
+
+/// What a field holds; the empty text once it has been removed.
+std::string textOf(const Ref<InputSc>& field);
+
+}  // namespace FuncInput
