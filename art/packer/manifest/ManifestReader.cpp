@@ -39,7 +39,7 @@ private:
         static constexpr std::pair<const char*, void (ManifestReader::*)(const Entry&)> kKinds[] = {
             {"picture", &ManifestReader::addPicture}, {"tiles", &ManifestReader::addTiles},
             {"button", &ManifestReader::addButton},   {"clip", &ManifestReader::addClip},
-            {"font", &ManifestReader::addFont},
+            {"sound", &ManifestReader::addSound},     {"font", &ManifestReader::addFont},
         };
         if (object.contains("entries")) {
             allowKeys(object, {"entries"});
@@ -163,6 +163,11 @@ private:
     void addClip(const Entry& entry) {
         declare(entry.symbol, {{"kind", "clip"}});
         package_.clips[entry.symbol] = normalisedClip(body(entry, "timeline", ".clip"));
+    }
+
+    void addSound(const Entry& entry) {
+        declare(entry.symbol, {{"kind", "sound"}});
+        package_.sounds[entry.symbol] = body(entry, "score", ".score");
     }
 
     void addFont(const Entry& entry) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@ struct Package {
     std::map<std::string, Symbol> symbols;
     std::vector<Drawing> drawings;
     std::map<std::string, Json> clips;
+    std::map<std::string, Json> sounds;
     std::vector<Font> fonts;
 
     /// How errors name a symbol.

@@ -11,12 +11,15 @@
 #include "packer/Error.h"
 #include "packer/output/Digest.h"
 #include "packer/picture/Image.h"
+#include "packer/sound/Mixer.h"
+#include "packer/sound/Ogg.h"
 
 namespace packer {
 namespace {
 
-/// Raise this when the same source is to give a different picture, so that cached ones are not used.
+/// Raise these when the same source is to give a different result, so that cached files are not used.
 constexpr int kPictureRevision = 1;
+constexpr int kSoundRevision = 1;
 
 struct Job {
     std::string symbol;
@@ -49,6 +52,12 @@ Rendered renderDrawing(const Drawing& drawing, const Path& cache) {
     return files;
 }
 
+Rendered renderSound(const std::string& symbol, const Json& score, const Path& cache) {
+    const Path file = cache / (digestOf(std::to_string(kSoundRevision) + score.dump()) + ".ogg");
+    if (!std::filesystem::exists(file)) writeFile(file, encodeOgg(mixDown(readScore(score))));
+    return {{symbol, file}};
+}
+
 void inParallel(const std::vector<Job>& jobs, const std::function<void(const Job&)>& work) {
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> workers(
@@ -70,6 +79,9 @@ Rendered render(const Package& package, const Path& cache,
     for (const Drawing& drawing : package.drawings) {
         if (!std::ranges::any_of(drawing.cuts, wanted, &Cut::symbol)) continue;
         jobs.push_back({drawing.cuts.front().symbol, [&] { return renderDrawing(drawing, cache); }});
+    }
+    for (const auto& [symbol, score] : package.sounds) {
+        if (wanted(symbol)) jobs.push_back({symbol, [&] { return renderSound(symbol, score, cache); }});
     }
 
     std::mutex mutex;

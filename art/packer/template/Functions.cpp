@@ -55,6 +55,14 @@ Json stableRandom(const Json& seeds) {
     return std::ldexp(static_cast<double>(hash >> 32), -32);
 }
 
+Json keysOf(const Json& object) {
+    Json keys = Json::array();
+    for (const auto& item : object.items()) {
+        keys.push_back(item.key());
+    }
+    return keys;
+}
+
 struct Builtin {
     std::string_view name;
     size_t fewest;
@@ -77,6 +85,7 @@ const Builtin kBuiltins[] = {
     {"len", 1, 1,
      [](Args a) { return Json(a[0].is_array() ? a[0].size() : characters(toText(a[0])).size()); }},
     {"pad", 2, 2, [](Args a) { return Json(fmt::format("{:0>{}}", toText(a[0]), toInt(a[1]))); }},
+    {"keys", 1, 1, [](Args a) { return keysOf(a[0]); }},
     {"rand", 1, kAny, stableRandom},
     {"mix", 3, 3, [](Args a) { return mix(a[0], a[1], a[2]); }},
     {"lighten", 2, 2, [](Args a) { return mix(a[0], "#FFFFFF", a[1]); }},
