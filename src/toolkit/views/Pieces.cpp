@@ -1,0 +1,40 @@
+#include "toolkit/views/Pieces.h"
+
+using FuncGame::CardPicture;
+
+Bitmap& Pieces::addPicture(Container& view, std::string_view name, Point place) {
+    return view.add(FuncRes::getResByName(name), place);
+}
+
+MC& Pieces::addClip(Container& view, std::string_view name, Point place) {
+    return view.add(FuncRes::getResMCById(name), place);
+}
+
+void Pieces::addText(Container& view, Align align, const Rect& box, const Value& text, int size,
+                     Colour colour) {
+    if (text.text().empty()) return;
+    view.add(FuncText::getTextField(box, text, colour, size)).setAlign(align);
+}
+
+Image Pieces::cardPicture(const RootBase& rt, CardKind kind, CardPicture size, const Value& templateId) {
+    switch (kind) {
+        case CardKind::Character: return FuncGame::getCharCardById(rt, size, templateId);
+        case CardKind::Equipment: return FuncGame::getEquipCardById(rt, size, templateId);
+        case CardKind::Skill: return FuncGame::getSkillCardById(rt, size, templateId);
+    }
+    return FuncRes::getRes(nullptr);
+}
+
+void Pieces::addQualityFrame(Container& view, CardKind kind, CardPicture size, const Value& grade,
+                             Point place) {
+    const int step = Quality(grade).step();
+    if (step == 0 || (kind != CardKind::Character && kind != CardKind::Equipment)) return;
+    addPicture(view, (size == CardPicture::Big ? "bg.cardbgb0" : "bg.cardbgs0") + std::to_string(step),
+               place);
+}
+
+void Pieces::addSmallCard(Container& view, const RootBase& rt, CardKind kind, const CardFace& card,
+                          Point place) {
+    addQualityFrame(view, kind, CardPicture::Small, card.grade, place);
+    view.add(cardPicture(rt, kind, CardPicture::Small, card.templateId), place);
+}

@@ -1,0 +1,59 @@
+#include "toolkit/views/RewardLists.h"
+
+#include "toolkit/views/CardViews.h"
+#include "toolkit/views/ItemTiles.h"
+
+namespace FuncGame {
+namespace {
+
+/// Card tiles have this margin built in.
+constexpr Point kItemInset{5, 5};
+
+View itemTile(const RootBase& rt, const Value& reward) {
+    const ItemFace item{.id = reward["i"], .count = reward["m"], .name = reward["n"]};
+    return reward["t"] == kFragmentKind ? getItemChipBig(rt, item) : getItemBig(rt, item);
+}
+
+View cardTile(const RootBase& rt, const Value& reward) {
+    const Value fields = reward["a"].split();
+    return getCardSmall(rt, cardKindOf(reward["t"]),
+                        {.templateId = reward["i"],
+                         .level = fields[0],
+                         .name = reward["n"],
+                         .stars = fields[1],
+                         .grade = fields[2],
+                         .growth = fields[3]});
+}
+
+View rewardTiles(const RootBase& rt, const Value& cards, const Value& items, Point (*placeOf)(int slot)) {
+    View list = makeView();
+    int slot = 0;
+    for (const Value& item : items)
+        list->add(itemTile(rt, item), placeOf(slot++) + kItemInset);
+    for (int index = cards.size() - 1; index >= 0; --index)
+        list->add(cardTile(rt, cards[index]), placeOf(slot++));
+    return list;
+}
+
+Point placeInStrip(int slot) {
+    return {140.0 * slot, 0};
+}
+
+Point placeInGrid(int slot) {
+    constexpr int kFirstRowSlots = 4;
+    constexpr Point kPitch{190, 185};
+    return slot < kFirstRowSlots ? Point{kPitch.x * slot, 0}
+                                 : Point{kPitch.x * (slot - kFirstRowSlots), kPitch.y};
+}
+
+}  // namespace
+
+View getItemList(const RootBase& rt, const Value& cards, const Value& items) {
+    return rewardTiles(rt, cards, items, placeInStrip);
+}
+
+View getGiftList(const RootBase& rt, const Value& cards, const Value& items) {
+    return rewardTiles(rt, cards, items, placeInGrid);
+}
+
+}  // namespace FuncGame
