@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "platform/sdl/Image.h"
+#include "platform/sdl/SdlHandles.h"
+
+/// Keeps what the renderer has made of pictures and texts, for as long as these live and within a budget.
+class PixelCache {
+public:
+    /// Tells apart the things made of one picture or text.
+    using Variant = std::array<double, 6>;
+
+    struct Entry {
+        Image image;
+        TextureHandle texture;
+    };
+
+    /// What is kept for `source`, or else what `make` returns. Valid until the next `trim`.
+    template <typename Source, typename Make>
+    const Entry& get(const std::shared_ptr<Source>& source, const Variant& variant, Make make) {
+        const auto [found, isNew] = slots.try_emplace({source.get(), variant});
+        Slot& slot = found->second;
+        if (isNew) fill(slot, source, make());
+        slot.lastFrame = frame;
+        return slot.entry;
+    }
+
+    /// Call before each frame. Drops what belongs to the dead and then, down to the budget, what has been
+    /// unused for longest; what the last frame used stays in any case.
+    void trim();
+    void clear() { slots.clear(); }
+
+private:
+    struct Slot {
+        Entry entry;
+        std::weak_ptr<const void> source;
+        std::size_t bytes = 0;
+        std::int64_t lastFrame = 0;
+    };
+
+    static void fill(Slot& slot, std::weak_ptr<const void> source, Entry entry);
+
+    std::map<std::pair<const void*, Variant>, Slot> slots;
+    std::int64_t frame = 0;
+};

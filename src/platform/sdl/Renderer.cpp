@@ -1,0 +1,244 @@
+#include "platform/sdl/Renderer.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/io/Log.h"
+#include "platform/sdl/Resample.h"
+#include "platform/sdl/TextImage.h"
+
+namespace {
+
+constexpr PixelCache::Variant kDecoded{};
+/// Of something larger than the output only the visible part is prepared, rounded out to this many pixels so
+/// that it can move a little before it is prepared again.
+constexpr double kPartGrid = 128;
+constexpr double kMaxWholeSide = 4096;
+/// Thinner than this, a rectangle may vanish between two pixels.
+constexpr double kHairline = 0.25;
+constexpr double kFarAway = 1e12;
+
+Rect between(double left, double top, double right, double bottom) {
+    return {left, top, right - left, bottom - top};
+}
+
+Rect shifted(const Rect& rect, Point by) {
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
+/// Halves go the same way on both sides of zero, and a rounding error does not tip them.
+double nearestPixel(double coordinate) {
+    return std::floor(coordinate + 0.501);
+}
+
+/// Each edge is rounded by itself, so that neighbours meet without a seam.
+Rect snapped(const Rect& rect) {
+    Rect whole = between(nearestPixel(rect.x), nearestPixel(rect.y), nearestPixel(rect.right()),
+                         nearestPixel(rect.bottom()));
+    if (rect.width > kHairline) whole.width = std::max(whole.width, 1.0);
+    if (rect.height > kHairline) whole.height = std::max(whole.height, 1.0);
+    return whole;
+}
+
+Rect roundedOut(const Rect& rect, double grid) {
+    return between(std::floor(rect.x / grid) * grid, std::floor(rect.y / grid) * grid,
+                   std::ceil(rect.right() / grid) * grid, std::ceil(rect.bottom() / grid) * grid);
+}
+
+/// False also for what is not a number.
+bool isWithinReach(const Rect& rect) {
+    return std::abs(rect.x) + std::abs(rect.y) + std::abs(rect.width) + std::abs(rect.height) < kFarAway;
+}
+
+/// Takes the pixels of `image` onto `area`.
+Transform filling(const Rect& area, const Image& image) {
+    return {.a = area.width / image.width, .d = area.height / image.height, .tx = area.x, .ty = area.y};
+}
+
+Image decodeOrEmpty(const Picture& picture) {
+    auto image = Image::decode(picture.read());
+    if (!image) Log::error("the picture " + picture.name + " cannot be decoded");
+    if (!image || image->isBlank()) return {};
+    if (!picture.opaque) image->bleedColours();
+    return std::move(*image);
+}
+
+}  // namespace
+
+Renderer::Renderer(RendererHandle target, SdlFonts& fonts) : output(std::move(target)), fonts(fonts) {
+    if (!output) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(output.get(), &info);
+    hasGpu = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+Viewport Renderer::viewport() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(output.get(), &width, &height);
+    return Viewport({static_cast<double>(width), static_cast<double>(height)});
+}
+
+void Renderer::draw(const DrawList& frame) {
+    screen = viewport();
+    cache.trim();
+    if (frame.empty() || !hidesEverything(frame.front())) {
+        SDL_SetRenderDrawColor(output.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(output.get());
+    }
+    for (const DrawCommand& command : frame) {
+        const Placement placement = place(command);
+        if (placement.alpha == 0 || placement.box.intersected(placement.clip).isEmpty()) continue;
+        if (command.picture) {
+            drawPicture(command, placement);
+        } else if (command.text) {
+            drawText(command.text, placement);
+        } else {
+            drawFill(command.fill, placement);
+        }
+    }
+    SDL_RenderPresent(output.get());
+}
+
+Renderer::Placement Renderer::place(const DrawCommand& command) const {
+    const Transform transform = screen.toPixels * command.transform;
+    const Rect box = transform.apply(command.area);
+    const Rect clip = screen.toPixels.apply(command.clip.intersected(screen.view));
+    if (!isWithinReach(box) || !isWithinReach(clip) || !(command.alpha > 0)) return {};
+    return {transform, transform.isUpright() ? snapped(box) : roundedOut(box, 1),
+            snapped(clip).intersected(screen.output),
+            static_cast<Uint8>(std::round(std::min(command.alpha, 1.0) * SDL_ALPHA_OPAQUE))};
+}
+
+bool Renderer::hidesEverything(const DrawCommand& command) {
+    const Placement placement = place(command);
+    return command.picture && command.picture->opaque && placement.alpha == SDL_ALPHA_OPAQUE &&
+           placement.transform.isUpright() && placement.box.intersected(placement.clip) == screen.output &&
+           prepared(command.picture, placement);
+}
+
+/// The result is relative to the corner of `box`.
+Rect Renderer::partToPrepare(const Rect& box) const {
+    const Rect whole{0, 0, box.width, box.height};
+    const bool isSmall = box.width * box.height <= screen.output.width * screen.output.height &&
+                         std::max(box.width, box.height) <= kMaxWholeSide;
+    return isSmall ? whole
+                   : roundedOut(shifted(screen.output, box.origin() * -1), kPartGrid).intersected(whole);
+}
+
+void Renderer::drawFill(Colour colour, const Placement& placement) {
+    const SDL_Rect area = toSdl(placement.box.intersected(placement.clip));
+    SDL_SetRenderDrawBlendMode(
+        output.get(), placement.alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(output.get(), colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF,
+                           placement.alpha);
+    SDL_RenderFillRect(output.get(), &area);
+}
+
+void Renderer::drawPicture(const DrawCommand& command, const Placement& placement) {
+    if (!placement.transform.isUpright())
+        return drawWarped(decoded(command.picture), command.area, placement);
+    const Rect part = partToPrepare(placement.box);
+    copy(prepared(command.picture, placement), shifted(part, placement.box.origin()), placement);
+}
+
+void Renderer::drawText(const std::shared_ptr<const TextBlock>& text, const Placement& placement) {
+    const Transform& transform = placement.transform;
+    const bool isPlain = transform.isUpright() && transform.a == transform.d && transform.a > 0;
+    if (!isPlain) return drawWarpedText(text, placement);
+
+    const double scale = transform.a;
+    const Point origin{nearestPixel(transform.tx), nearestPixel(transform.ty)};
+    const Rect pixels = textPixels(*text, scale);
+    const Rect part = shifted(partToPrepare(shifted(pixels, origin)), pixels.origin());
+    if (part.isEmpty()) return;
+    const auto& drawn = cache.get(text, {scale, part.x, part.y, part.width, part.height}, [&] {
+        return PixelCache::Entry{.texture = upload(textImage(*text, scale, part, fonts))};
+    });
+    copy(drawn.texture.get(), shifted(part, origin), placement);
+}
+
+void Renderer::drawWarpedText(const std::shared_ptr<const TextBlock>& text, const Placement& placement) {
+    const double scale = screen.toPixels.a;
+    const Rect pixels = textPixels(*text, scale);
+    const Rect part = pixels.intersected({pixels.x, pixels.y, kMaxWholeSide, kMaxWholeSide});
+    const auto& source = cache.get(text, {scale}, [&] {
+        Image image = textImage(*text, scale, part, fonts);
+        image.bleedColours();
+        return warpable(std::move(image));
+    });
+    drawWarped(source, Transform{.a = 1 / scale, .d = 1 / scale}.apply(part), placement);
+}
+
+/// What turns seldom stays at one angle, so nothing is kept of it.
+void Renderer::drawWarped(const PixelCache::Entry& source, const Rect& area, const Placement& placement) {
+    if (source.image.pixels.empty()) return;
+    if (hasGpu) return drawOnGpu(source.texture.get(), area, placement);
+    const Rect target = placement.box.intersected(placement.clip);
+    const SDL_Rect size = toSdl(target);
+    const Transform placing =
+        Transform{.tx = -target.x, .ty = -target.y} * placement.transform * filling(area, source.image);
+    copy(upload(warped(source.image, placing, size.w, size.h)).get(), target, placement);
+}
+
+void Renderer::drawOnGpu(SDL_Texture* texture, const Rect& area, const Placement& placement) {
+    const auto corner = [&](float u, float v) {
+        const Point at = placement.transform.apply(area.origin() + Point{u * area.width, v * area.height});
+        return SDL_Vertex{
+            {static_cast<float>(at.x), static_cast<float>(at.y)}, {255, 255, 255, placement.alpha}, {u, v}};
+    };
+    const SDL_Vertex triangles[] = {corner(0, 0), corner(1, 0), corner(1, 1),
+                                    corner(0, 0), corner(1, 1), corner(0, 1)};
+    const SDL_Rect clip = toSdl(placement.clip);
+    SDL_RenderSetClipRect(output.get(), &clip);
+    SDL_RenderGeometry(output.get(), texture, triangles, std::size(triangles), nullptr, 0);
+    SDL_RenderSetClipRect(output.get(), nullptr);
+}
+
+/// Pixel for pixel: `target` has the texture's size.
+void Renderer::copy(SDL_Texture* texture, const Rect& target, const Placement& placement) {
+    const Rect shown = target.intersected(placement.clip);
+    if (!texture || shown.isEmpty()) return;
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    const bool blends = SDL_ISPIXELFORMAT_ALPHA(format) || placement.alpha != SDL_ALPHA_OPAQUE;
+    SDL_SetTextureBlendMode(texture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture, placement.alpha);
+    const SDL_Rect from = toSdl(shifted(shown, target.origin() * -1)), to = toSdl(shown);
+    SDL_RenderCopy(output.get(), texture, &from, &to);
+}
+
+/// Nothing when there is nothing to draw.
+SDL_Texture* Renderer::prepared(const PictureData& picture, const Placement& placement) {
+    const Rect part = partToPrepare(placement.box);
+    // A negative side mirrors.
+    const double width = std::copysign(placement.box.width, placement.transform.a);
+    const double height = std::copysign(placement.box.height, placement.transform.d);
+    const auto make = [&]() -> PixelCache::Entry {
+        const Image& image = decoded(picture).image;
+        if (image.pixels.empty()) return {};
+        const Rect area{std::max(-width, 0.0) - part.x, std::max(-height, 0.0) - part.y, width, height};
+        const SDL_Rect size = toSdl(part);
+        return {.texture = upload(stretched(image, filling(area, image), size.w, size.h), picture->opaque)};
+    };
+    return cache.get(picture, {width, height, part.x, part.y, part.width, part.height}, make).texture.get();
+}
+
+/// The image is empty when there is nothing to draw.
+const PixelCache::Entry& Renderer::decoded(const PictureData& picture) {
+    return cache.get(picture, kDecoded, [&] { return warpable(decodeOrEmpty(*picture)); });
+}
+
+PixelCache::Entry Renderer::warpable(Image image) const {
+    TextureHandle texture = hasGpu && !image.pixels.empty() ? upload(image) : nullptr;
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return {std::move(image), std::move(texture)};
+}
+
+TextureHandle Renderer::upload(const Image& image, bool opaque) const {
+    TextureHandle texture(SDL_CreateTexture(output.get(),
+                                            opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    SDL_UpdateTexture(texture.get(), nullptr, image.row(0), image.width * sizeof(Pixel));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}

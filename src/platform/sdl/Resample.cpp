@@ -1,0 +1,109 @@
+#include "platform/sdl/Resample.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFractionBits = 16;
+constexpr double kOne = 1 << kFractionBits;
+
+/// The two neighbouring source pixels along one axis, and the weight of the second.
+struct Tap {
+    int first, second;
+    unsigned weight;
+};
+
+std::vector<Tap> tapsAlong(int count, double scale, double offset, int sourceCount) {
+    std::vector<Tap> taps(count);
+    for (int index = 0; index < count; ++index) {
+        const double at = std::clamp((index + 0.5 - offset) / scale - 0.5, 0.0, sourceCount - 1.0);
+        const int first = static_cast<int>(at);
+        taps[index] = {first, std::min(first + 1, sourceCount - 1),
+                       static_cast<unsigned>((at - first) * 256)};
+    }
+    return taps;
+}
+
+Image interpolated(const Image& source, const Transform& placing, int width, int height) {
+    const std::vector<Tap> columns = tapsAlong(width, placing.a, placing.tx, source.width);
+    const std::vector<Tap> rows = tapsAlong(height, placing.d, placing.ty, source.height);
+    const auto [leftmost, rightmost] = std::minmax(
+        {columns.front().first, columns.front().second, columns.back().first, columns.back().second});
+    Image result(width, height);
+    Image between(source.width, 1);
+    Pixel* line = between.row(0);
+    for (int y = 0; y < height; ++y) {
+        const Pixel *upper = source.row(rows[y].first), *lower = source.row(rows[y].second);
+        const unsigned weight = rows[y].weight;
+        for (int x = leftmost; x <= rightmost; ++x) {
+            line[x] = mix(upper[x], lower[x], weight);
+        }
+        Pixel* out = result.row(y);
+        for (const Tap& column : columns) {
+            *out++ = mix(line[column.first], line[column.second], column.weight);
+        }
+    }
+    return result;
+}
+
+/// Beyond the edge lies the edge's colour, fully transparent.
+Pixel pixelOrClear(const Image& source, int x, int y) {
+    const int insideX = std::clamp(x, 0, source.width - 1), insideY = std::clamp(y, 0, source.height - 1);
+    const Pixel pixel = source.row(insideY)[insideX];
+    return insideX == x && insideY == y ? pixel : pixel & kColourBits;
+}
+
+/// `u` and `v` are in fixed point.
+Pixel sample(const Image& source, std::int64_t u, std::int64_t v) {
+    const std::int64_t left = u >> kFractionBits, top = v >> kFractionBits;
+    if (left < -1 || top < -1 || left >= source.width || top >= source.height) return 0;
+    const int x = static_cast<int>(left), y = static_cast<int>(top);
+    const unsigned across = u >> (kFractionBits - 8) & 0xFF, down = v >> (kFractionBits - 8) & 0xFF;
+    if (x < 0 || y < 0 || x + 1 == source.width || y + 1 == source.height) {
+        return mix(mix(pixelOrClear(source, x, y), pixelOrClear(source, x + 1, y), across),
+                   mix(pixelOrClear(source, x, y + 1), pixelOrClear(source, x + 1, y + 1), across), down);
+    }
+    const Pixel *upper = source.row(y) + x, *lower = upper + source.width;
+    if (((upper[0] | upper[1] | lower[0] | lower[1]) & kAlphaBits) == 0) return 0;
+    return mix(mix(upper[0], upper[1], across), mix(lower[0], lower[1], across), down);
+}
+
+/// Whatever is not a number or absurdly far ends up well outside any picture.
+std::int64_t fixedPoint(double number) {
+    constexpr double kFarAway = 1e8;
+    return static_cast<std::int64_t>((std::abs(number) < kFarAway ? number : kFarAway) * kOne);
+}
+
+}  // namespace
+
+Image stretched(const Image& source, const Transform& placing, int width, int height) {
+    // Below half size, interpolation would skip pixels; halving first takes them all in.
+    const auto reduced = [](int length, double scale) {
+        return std::abs(scale) < 0.5 ? (length + 1) / 2 : length;
+    };
+    const int reducedWidth = reduced(source.width, placing.a),
+              reducedHeight = reduced(source.height, placing.d);
+    if (reducedWidth == source.width && reducedHeight == source.height) {
+        return interpolated(source, placing, width, height);
+    }
+    const Transform halving{.a = 1.0 * reducedWidth / source.width, .d = 1.0 * reducedHeight / source.height};
+    Image half = interpolated(source, halving, reducedWidth, reducedHeight);
+    half.bleedColours();
+    return stretched(half, placing * Transform{.a = 1 / halving.a, .d = 1 / halving.d}, width, height);
+}
+
+Image warped(const Image& source, const Transform& placing, int width, int height) {
+    constexpr Point kCentre{0.5, 0.5};
+    const Point step = placing.unapply({1, 0}) - placing.unapply({0, 0});
+    const std::int64_t stepU = fixedPoint(step.x), stepV = fixedPoint(step.y);
+    Image result(width, height);
+    for (int y = 0; y < height; ++y) {
+        const Point start = placing.unapply(Point{0, 1.0 * y} + kCentre) - kCentre;
+        std::int64_t u = fixedPoint(start.x), v = fixedPoint(start.y);
+        Pixel* out = result.row(y);
+        for (int x = 0; x < width; ++x, u += stepU, v += stepV) {
+            out[x] = sample(source, u, v);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,63 @@
+#include "platform/sdl/TextImage.h"
+
+#include <cmath>
+
+#include "platform/sdl/SdlFonts.h"
+
+namespace {
+
+constexpr Colour kOutlineColour = 0x180C0C;
+/// Text with no channel above this would merge with its outline.
+constexpr Colour kDarkChannel = 0x70;
+constexpr double kMaxPixelSize = 4096;
+
+bool isDark(Colour colour) {
+    return std::max({colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF}) <= kDarkChannel;
+}
+
+Pixel over(Pixel below, Colour colour, unsigned coverage) {
+    const unsigned alpha = coverage + (below >> kAlphaShift) * (255 - coverage) / 255;
+    return alpha << kAlphaShift | (mix(below, colour, coverage * 256 / alpha) & kColourBits);
+}
+
+void paint(Image& image, Point pen, const GlyphShape& shape, const std::vector<std::uint8_t>& coverage,
+           Colour colour) {
+    const int left = static_cast<int>(pen.x) + shape.left, top = static_cast<int>(pen.y) + shape.top;
+    const int beginX = std::max(0, -left), endX = std::min(shape.width, image.width - left);
+    for (int y = std::max(0, -top); y < std::min(shape.height, image.height - top); ++y) {
+        const std::uint8_t* covered = coverage.data() + y * shape.width;
+        Pixel* line = image.row(top + y);
+        for (int x = beginX; x < endX; ++x) {
+            if (covered[x] != 0) line[left + x] = over(line[left + x], colour, covered[x]);
+        }
+    }
+}
+
+}  // namespace
+
+Rect textPixels(const TextBlock& text, double scale) {
+    constexpr double kMargin = SdlFonts::kMaxOutline;
+    const Rect& bounds = text.bounds;
+    const double left = std::floor(bounds.x * scale) - kMargin, top = std::floor(bounds.y * scale) - kMargin;
+    return {left, top, std::ceil(bounds.right() * scale) + kMargin - left,
+            std::ceil(bounds.bottom() * scale) + kMargin - top};
+}
+
+Image textImage(const TextBlock& text, double scale, const Rect& part, SdlFonts& fonts) {
+    Image image(static_cast<int>(part.width), static_cast<int>(part.height));
+    // All outlines come first, so that none bites into its neighbour.
+    for (const bool isOutline : {true, false}) {
+        for (const TextBlock::Glyph& glyph : text.glyphs) {
+            const double size = std::clamp(std::round(glyph.size * scale), 1.0, kMaxPixelSize),
+                         reach = 2 * size;
+            const Point pen =
+                Point{std::round(glyph.pen.x * scale), std::round(glyph.pen.y * scale)} - part.origin();
+            const Rect near{-reach, -reach, part.width + 2 * reach, part.height + 2 * reach};
+            if (!near.contains(pen) || (isOutline && isDark(glyph.colour))) continue;
+            const GlyphShape& shape = fonts.shape(glyph.character, static_cast<int>(size));
+            paint(image, pen, shape, isOutline ? shape.outline : shape.ink,
+                  isOutline ? kOutlineColour : glyph.colour);
+        }
+    }
+    return image;
+}
