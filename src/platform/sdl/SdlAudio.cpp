@@ -6,12 +6,19 @@
 #include <SDL_mixer.h>
 
 #include "platform/io/Log.h"
+#include "platform/sdl/MutedErrors.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlService.h"
 
 namespace {
 
 constexpr int kSampleRate = 44100, kStereo = 2, kBufferSamples = 2048;
 constexpr int kAnyFreeChannel = -1;
+
+bool openDevice() {
+    const MutedErrors muted;
+    return Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+}
 
 /// Runs on the sound thread, so it only wakes the loop.
 void wakeLoop() {
@@ -40,8 +47,7 @@ struct SdlAudio::Device {
     }
 
     SdlService service{SDL_INIT_AUDIO};
-    bool isOpen =
-        service.isRunning() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    bool isOpen = service.isRunning() && openDevice();
     std::map<SoundData, Handle<Mix_Chunk, Mix_FreeChunk>> effects;
     Track* playing = nullptr;
 };

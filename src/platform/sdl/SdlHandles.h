@@ -21,24 +21,6 @@ using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 
-/// Keeps a part of SDL running.
-class SdlService {
-public:
-    explicit SdlService(Uint32 flag) : flag(flag), running(SDL_InitSubSystem(flag) == 0) {}
-    SdlService(const SdlService&) = delete;
-    SdlService& operator=(const SdlService&) = delete;
-    ~SdlService() {
-        if (running) SDL_QuitSubSystem(flag);
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    }
-
-    bool isRunning() const { return running; }
-
-private:
-    Uint32 flag;
-    bool running;
-};
-
 /// A stream over `bytes`, which must outlive it.
 inline SDL_RWops* streamOver(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -9,6 +9,7 @@
 #include "platform/io/Log.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlService.h"
 
 namespace {
 
@@ -115,9 +116,10 @@ void SdlWindow::run(Runtime& runtime) {
             std::clamp<Milliseconds>(runtime.idleTime().value_or(kLongestSleep), 0, kLongestSleep);
         if (needsRepaint) sleep = std::min(sleep, display->timeUntilDraw());
         SDL_Event event;
-        for (bool got = !exiting && SDL_WaitEventTimeout(&event, static_cast<int>(sleep)); got;
-             got = !exiting && SDL_PollEvent(&event)) {
+        bool hasEvent = !exiting && SDL_WaitEventTimeout(&event, static_cast<int>(sleep));
+        while (hasEvent && !exiting) {
             handle(event, runtime.stage());
+            hasEvent = SDL_PollEvent(&event);
         }
     }
 }
