@@ -27,8 +27,18 @@ bool isSensible(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
+/// SDL_image does not notice the end of a PNG file, and would go on reading stale bytes.
+bool reachesEndChunk(std::string_view png) {
+    constexpr std::size_t kSignatureBytes = 8, kChunkFrameBytes = 12;
+    for (std::size_t at = kSignatureBytes; at + kChunkFrameBytes <= png.size();
+         at += kChunkFrameBytes + bigEndian(png, at, 4)) {
+        if (png.substr(at + 4, 4) == "IEND") return true;
+    }
+    return false;
+}
+
 bool isSensiblePng(std::string_view file) {
-    return file.starts_with(kPngStart) &&
+    return file.starts_with(kPngStart) && reachesEndChunk(file) &&
            isSensible(bigEndian(file, kPngStart.size(), 4), bigEndian(file, kPngStart.size() + 4, 4));
 }
 
