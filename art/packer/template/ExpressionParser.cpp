@@ -243,7 +243,8 @@ Expression ExpressionParser::number() {
 Expression ExpressionParser::nameOrCall() {
     const std::string word = name();
     if (word == "true" || word == "false") return constant(word == "true");
-    if (accept("(")) {
+    if (rest_.starts_with('(')) {
+        expect("(");
         const std::vector<Expression> arguments = listUntil(")");
         return [function = findFunction(word, arguments.size()),
                 list = listOf(arguments)](const Scope& scope) { return function(list(scope)); };
