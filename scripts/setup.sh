@@ -5,7 +5,7 @@ BUILD_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libunibreak-dev
     libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libsodium-dev libzip-dev
     libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
-    librsvg2-dev libcairo2-dev libsndfile1-dev fonts-wqy-microhei fonts-lxgw-wenkai
+    librsvg2-dev librsvg2-bin libcairo2-dev libsndfile1-dev fonts-wqy-microhei fonts-lxgw-wenkai
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
