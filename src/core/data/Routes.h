@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "platform/io/Value.h"
+
+class Main;
+
+/// Which setter takes a reply. A setter stores what the reply carries on the root and redraws what shows it.
+struct Route {
+    using Setter = void (*)(Main& rt, const Value& reply, int code);
+
+    /// Separated by spaces: the requests' sources, and the action keys that replies echo.
+    std::string_view sources, keys;
+    Setter setter;
+};
+using Routes = std::span<const Route>;
+
+/// Each area's setters stand in one file with its table.
+Routes entryRoutes();
+
+/// Stores a reply's member if it is there, and says whether it was.
+inline bool store(Value& field, const Value& member) {
+    if (member) field = member;
+    return member.isSet();
+}

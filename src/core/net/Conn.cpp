@@ -1,0 +1,72 @@
+#include "core/net/Conn.h"
+
+#include "core/FuncWinLoad.h"
+#include "core/Main.h"
+#include "core/data/Pipeline.h"
+#include "core/net/Addresses.h"
+#include "core/net/SecretMask.h"
+#include "core/sdk/BrevExtension.h"
+#include "platform/Runtime.h"
+#include "platform/io/Log.h"
+#include "platform/io/Url.h"
+
+namespace {
+
+std::optional<Value> unreadable(const Request& request, const std::string& reason) {
+    Log::warning("request \"" + request.source() + "\" failed: " + reason);
+    return std::nullopt;
+}
+
+/// The reply's object; an absent value for a reply that says nothing; nothing for one that cannot be read.
+std::optional<Value> decode(const Request& request, const HttpResponse& response) {
+    if (!response.succeeded()) return unreadable(request, response.error);
+    if (response.body.empty()) return unreadable(request, "请求超时。");
+    const auto variables = Url::decodeVariables(response.body);
+    if (!variables) return unreadable(request, "the reply is not URL-encoded");
+    const auto json = variables->find("v");
+    if (json == variables->end() || json->second.empty() || json->second == "[]" || json->second == "{}")
+        return Value();
+
+    const auto reply = Value::parse(json->second);
+    if (!reply || !reply->isObject()) return unreadable(request, "the reply is no JSON object");
+    if (Log::isVerbose()) {
+        Log::debug(SecretMask::reply(*reply).json());
+        Log::debug(std::string(84, '='));
+    }
+    return reply;
+}
+
+void fetchDeviceIds(Main& rt, const Request& request) {
+    if (!rt.brevAneExt || rt.gamePlat == "60") return;
+    if (rt.gamePlat == "ios") rt.gameIDFAId = rt.brevAneExt->getIDFA();
+    if (request.action == "server") rt.gameDeviceId = rt.brevAneExt->getOpenUDID();
+}
+
+}  // namespace
+
+std::unique_ptr<HttpRequest> Conn::getData(Main& rt, const Request& request) {
+    Runtime& runtime = Runtime::current();
+    fetchDeviceIds(rt, request);
+    const std::string url = Addresses::onMainChannel(rt, request);
+    Log::debug("[" + rt.gamePlat + "_url]=" + SecretMask::url(url));
+    Log::debug("paremeter============" + request.action + (request.title.empty() ? "" : " " + request.title));
+
+    return runtime.http.get(
+        url, [&rt, request, loadtimebegin = runtime.clock.ticks()](const HttpResponse& response) {
+            if (response.succeeded()) rt.loadtime = Runtime::current().clock.ticks() - loadtimebegin;
+            const auto reply = decode(request, response);
+            // After a failure the overlay stays, with its close button, as the only sign of it.
+            if (!reply) return;
+            if (reply->isPresent()) FuncSetData::returnData(rt, request, *reply);
+            FuncWinLoad::removeLoad(rt);
+        });
+}
+
+std::unique_ptr<HttpRequest> ConnTalk::getData(Main& rt, const Request& request) {
+    return Runtime::current().http.get(Addresses::onTalkChannel(rt, request),
+                                       [&rt, request](const HttpResponse& response) {
+                                           const auto reply = decode(request, response);
+                                           if (reply && request.source() == "scroll")
+                                               FuncSetData::setScroll(rt, *reply, request.code);
+                                       });
+}

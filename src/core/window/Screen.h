@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/Layer.h"
+
+class Main;
+class Screen;
+
+/// The window or scene that opened another.
+using Caller = Ref<Screen>;
+
+/// Any window, scene or home layer. The constructor only takes its arguments; drawing starts in `open`.
+class Screen : public MC {
+public:
+    explicit Screen(Main& rt, Caller caller = {}) : rt(rt), ct(std::move(caller)) {}
+
+    /// Runs once, when the screen has been attached: draws what does not wait for the server.
+    virtual void open() {}
+    /// Redraws the changing parts from the root's data.
+    virtual void update() {}
+    /// Closes this screen.
+    virtual void rm();
+
+protected:
+    void hideCaller() const;
+    void showCaller() const;
+
+    Main& rt;
+    const Caller ct;
+};

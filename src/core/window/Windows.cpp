@@ -1,0 +1,90 @@
+#include "core/window/Windows.h"
+
+#include "core/Main.h"
+#include "toolkit/Func.h"
+
+// Entry and home
+#include "screens/entry/Game_Start_Ctrl.h"
+#include "screens/entry/Main_Info_Ctrl.h"
+#include "screens/entry/Main_Menu_Ctrl.h"
+#include "screens/entry/Main_Scene_Ctrl.h"
+#include "screens/entry/Server_Bind_Ctrl.h"
+#include "screens/entry/Server_Join_Ctrl.h"
+#include "screens/entry/Server_Login_Ctrl.h"
+#include "screens/entry/Server_Logout_Ctrl.h"
+#include "screens/entry/Server_Register_Ctrl.h"
+#include "screens/entry/Server_Select_Ctrl.h"
+
+// Story and guide
+
+// Battle
+
+// Cards
+
+// Improvement
+
+// Guild
+
+// Top-up
+
+// Rewards and palace
+
+namespace {
+
+constexpr int kNoCloser = 0, kClean = 1, kCleanWins = 2, kCleanMC = 4, kLogoutOnly = 8;
+constexpr int kSceneLayer = 0, kInfoLayer = 1, kMenuLayer = 2, kOnTop = std::numeric_limits<int>::max();
+
+template <typename Window, typename... Arguments>
+void openWindow(WindowSlot<Window>& slot, int layer, Main& rt, const Arguments&... arguments) {
+    if constexpr (requires { sizeof(Window); }) {
+        const std::shared_ptr<Screen> window(new Window(rt, arguments...));
+        rt.insert(window, layer);
+        slot.hold(*window);
+        window->open();
+    }
+}
+
+}  // namespace
+
+#define WINDOW_ARGUMENTS_NONE
+#define WINDOW_ARGUMENTS_CALLER , caller
+#define WINDOW_ARGUMENTS_CALLER_AND_DATUM , caller, datum
+
+#define WINDOW(kind, Class, field, arguments, layer, closers)        \
+    void Windows::add##kind(WINDOW_PARAMETERS_##arguments) {         \
+        openWindow(field, layer, root WINDOW_ARGUMENTS_##arguments); \
+    }                                                                \
+    void Windows::remove##kind() {                                   \
+        Func::rm(field.screen());                                    \
+    }                                                                \
+    void Windows::update##kind(WINDOW_PARAMETERS_##arguments) {      \
+        remove##kind();                                              \
+        openWindow(field, layer, root WINDOW_ARGUMENTS_##arguments); \
+    }
+#include "core/window/WindowKinds.def"
+#undef WINDOW
+
+void Windows::clean(const Caller& caller) {
+    close(kClean, caller);
+}
+
+void Windows::cleanWins(const Caller& caller) {
+    close(kCleanWins, caller);
+}
+
+void Windows::cleanMC() {
+    close(kClean | kCleanWins | kCleanMC, {});
+}
+
+void Windows::removePlayerWindows() {
+    close(kClean | kCleanWins | kCleanMC | kLogoutOnly, {});
+}
+
+void Windows::close(int wanted, const Caller& caller) {
+    if (caller) caller->setVisible(true);
+    main_Scene_Ctrl.show();
+#define WINDOW(kind, Class, field, arguments, layer, closers) \
+    if (wanted & (closers)) remove##kind();
+#include "core/window/WindowKinds.def"
+#undef WINDOW
+}

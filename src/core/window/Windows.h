@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/window/WindowSlot.h"
+#include "platform/io/Value.h"
+
+#define WINDOW(kind, Class, ...) class Class;
+#include "core/window/WindowKinds.def"
+#undef WINDOW
+
+#define WINDOW_PARAMETERS_NONE
+#define WINDOW_PARAMETERS_CALLER const Caller& caller
+#define WINDOW_PARAMETERS_CALLER_AND_DATUM const Caller &caller, const Value &datum
+
+/// The root's registry: at most one window of each kind, always built afresh. Openers call `update<kind>`,
+/// then either the window's own `update` or the request whose reply draws it.
+class Windows {
+public:
+#define WINDOW(kind, Class, field, arguments, ...) \
+    WindowSlot<Class> field;                       \
+    void add##kind(WINDOW_PARAMETERS_##arguments); \
+    void remove##kind();                           \
+    void update##kind(WINDOW_PARAMETERS_##arguments);
+#include "core/window/WindowKinds.def"
+#undef WINDOW
+
+    /// The bulk closers: the feature windows, the pop-ups, and both with the fight chain. Each shows the home
+    /// scene again, and `caller` if given.
+    void clean(const Caller& caller = {});
+    void cleanWins(const Caller& caller = {});
+    void cleanMC();
+    /// Everything of the signed-in player, the home layers included.
+    void removePlayerWindows();
+
+protected:
+    explicit Windows(Main& rt) : root(rt) {}
+    ~Windows() = default;
+
+private:
+    void close(int wanted, const Caller& caller);
+
+    Main& root;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// The line to one native extension: named calls out, status events back.
+class NativeContext {
+public:
+    virtual ~NativeContext() = default;
+
+    virtual std::string call(const std::string& function, const std::vector<std::string>& arguments = {}) = 0;
+
+    /// Runs on the game's thread, never from within `call`.
+    std::function<void(const std::string& code, const std::string& level)> onStatus;
+};
+
+class NativeBridge {
+public:
+    virtual ~NativeBridge() = default;
+
+    virtual std::unique_ptr<NativeContext> open(const std::string& extensionId,
+                                                const std::string& contextType) = 0;
+};

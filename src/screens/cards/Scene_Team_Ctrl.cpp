@@ -1,0 +1,54 @@
+#include "screens/cards/Scene_Team_Ctrl.h"
+
+#include "core/Main.h"
+#include "core/net/Request.h"
+#include "core/records/LevelGates.h"
+#include "core/records/TeamBar.h"
+#include "toolkit/Func.h"
+#include "toolkit/assets/PackageArt.h"
+#include "toolkit/views/CardViews.h"
+
+using FuncGame::getCard;
+
+void Scene_Team_Ctrl::addFrame() {
+    add(FuncGame::getBackGroupById3(rt, "scenebg101"));
+}
+
+void Scene_Team_Ctrl::update() {
+    MC& row = slots.rebuild();
+    const TeamBar team{rt.oCtb};
+    for (int slot = 0; slot < team.slotCount(); ++slot) {
+        const Point place = slotPlace(slot);
+        if (slot >= team.unlockedCount()) {
+            row.add(lockedSlot(slot), place);
+        } else if (const CardRecord member = team.member(slot)) {
+            Func::click(row.add(getCard(rt, TeamSlot::Filled, member.face()), place),
+                        [this, slot] { openMember(slot); });
+        } else {
+            Func::click(row.add(getCard(rt, TeamSlot::Empty, {.name = "选择人物"}), place),
+                        [this, slot] { pickMember(slot); });
+        }
+    }
+}
+
+View Scene_Team_Ctrl::lockedSlot(int slot) const {
+    return getCard(rt, TeamSlot::Locked, {.name = LevelGates{rt}.teamSlot(slot).level.text() + "级解锁"});
+}
+
+void Scene_Team_Ctrl::openMember(int slot) {
+    rt.currentTeamId = slot + 1;
+    rt.updateWinChar(rt.main_Scene_Ctrl);
+    if (rt.oTeam[slot]) return rt.win_Char_Ctrl.update();
+    FuncSetData::getData(rt, {.action = "team", .code = 1});
+}
+
+void Scene_Team_Ctrl::pickMember(int slot) {
+    rt.currentTeamId = slot + 1;
+    rt.cleanWins();
+    rt.currentCardType = CardKind::Character;
+    rt.currentCardFlag = 0;
+    rt.currentCardPower = 0;
+    rt.updateWinCardList(rt.main_Scene_Ctrl);
+    if (rt.oCard[0]) return rt.win_CardList_Ctrl.update();
+    FuncSetData::getData(rt, {.action = "card", .query = Query().add("a", 1), .code = 1});
+}

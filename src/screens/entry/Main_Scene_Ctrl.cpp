@@ -1,0 +1,25 @@
+#include "screens/entry/Main_Scene_Ctrl.h"
+
+#include "core/Main.h"
+#include "screens/cards/Scene_Team_Ctrl.h"
+
+namespace {
+
+std::shared_ptr<Screen> makeScene(Main& rt) {
+    switch (rt.currentSceneId) {
+        case SceneId::Team: return std::make_shared<Scene_Team_Ctrl>(rt);
+        default: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Main_Scene_Ctrl::update() {
+    removeChildren();
+    const std::shared_ptr<Screen> scene = makeScene(rt);
+    if (!scene) return;
+    rt.scene_Ctrl.hold(add(scene));
+    scene->open();
+    scene->update();
+}

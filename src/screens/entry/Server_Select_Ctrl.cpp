@@ -1,0 +1,74 @@
+#include "screens/entry/Server_Select_Ctrl.h"
+
+#include "core/Main.h"
+#include "core/data/FuncConfig.h"
+#include "screens/entry/ZoneIcon.h"
+#include "toolkit/DragList.h"
+#include "toolkit/Toast.h"
+#include "toolkit/assets/PackageArt.h"
+#include "toolkit/text/FuncText.h"
+#include "toolkit/views/Buttons.h"
+
+namespace {
+
+constexpr int kColumns = 2, kVisibleRows = 4;
+constexpr double kColumnPitch = 420, kRowPitch = 105;
+
+Point cellPlace(int index) {
+    return {index % kColumns * kColumnPitch, index / kColumns * kRowPitch};
+}
+
+}  // namespace
+
+Server_Select_Ctrl::Server_Select_Ctrl(Main& rt, Caller caller)
+    : Win_Ctrl(rt, std::move(caller)), previousZoneId(rt.currentServerId) {}
+
+void Server_Select_Ctrl::addFrame() {
+    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+}
+
+void Server_Select_Ctrl::update() {
+    MC& panel = info_MC.rebuild();
+    MC& list = panel.add(FuncRes::getResMCById("bg.winboardNB3MC"), {60, 75}).addGroup();
+    int checkId = 0;
+    for (int index = 0; index < rt.oServer.size(); ++index) {
+        const Zone zone{rt.oServer[index]};
+        addCell(list, zone, index);
+        if (zone.isSelectable() && zone.id() == rt.currentServerId) checkId = index;
+    }
+    checkTrue = list.add(FuncRes::getResByName("btn.checkright"));
+    markCell(checkId);
+    Func::drag(list, Func::scrollRows((rt.oServer.size() + 1) / kColumns, kVisibleRows, kRowPitch));
+    FuncGame::addButtonSmall(panel, {790, 555}, ButtonStyle::Confirm, "确认", [this] { confirm(); });
+}
+
+void Server_Select_Ctrl::addCell(MC& list, const Zone& zone, int index) {
+    MC& cell = list.addGroup(cellPlace(index));
+    if (index % kColumns == 0) cell.add(FuncRes::getBlank({0, 0, 900, 104}));
+    cell.add(FuncRes::getResByName(zone.state() <= Zone::kHot ? "bg.barselectrun" : "bg.barselectstop"),
+             {10, 7});
+    cell.add(zoneStateIcon(zone.state()), {28, 20});
+    cell.add(FuncText::getTextField({106, 33, 240, 40}, zone.name(), kWhite, 28));
+    if (!zone.isSelectable()) return;
+    Func::click(cell, [this, id = zone.id(), index] {
+        rt.currentServerId = id;
+        markCell(index);
+    });
+}
+
+void Server_Select_Ctrl::markCell(int index) {
+    checkTrue->setPosition(cellPlace(index) + Point{346, 28});
+}
+
+void Server_Select_Ctrl::confirm() {
+    if (!rt.oServerDic[rt.currentServerId]) return FuncConfirm::stateTweenMc(rt, "请选择服务器！");
+    FuncConfig::setServerConfig(rt.currentServerId);
+    rt.cleanWins();
+    rt.updateServerJoin();
+}
+
+void Server_Select_Ctrl::rm() {
+    // The zone-join screen still shows the previous zone, and holds its address.
+    rt.currentServerId = previousZoneId;
+    Win_Ctrl::rm();
+}

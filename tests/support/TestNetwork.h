@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/io/HttpClient.h"
+
+/// The client's network in a test. Requests wait until the test answers them, unless `server` does, or
+/// `real` carries them over sockets.
+class TestNetwork : public HttpClient {
+public:
+    std::unique_ptr<HttpRequest> get(const std::string& url, Completion completion) override;
+    void poll() override;
+    bool isBusy() const override;
+
+    /// Completes the newest open request whose address contains `part`; false when there is none.
+    bool answer(std::string_view part, const HttpResponse& response);
+
+    /// Every address asked for, in order.
+    std::vector<std::string> urls;
+    /// Asked once for each request; with nothing, the request stalls.
+    std::function<std::optional<HttpResponse>(const std::string& url)> server;
+    std::unique_ptr<HttpClient> real;
+
+private:
+    struct Open {
+        std::string url;
+        Completion completion;
+        bool served = false;
+    };
+    struct Handle;
+
+    static void complete(Open& request, const HttpResponse& response);
+
+    std::vector<std::weak_ptr<Open>> open;
+};

@@ -1,0 +1,40 @@
+#include <cxxabi.h>
+
+#include "tour/Tour.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+std::string classOf(const DisplayObject& object) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
+    return name.get();
+}
+
+/// Whether something of the class that `stopName` starts with is on the stage and not hidden.
+bool isUp(const DisplayObject& object, const std::string& stopName) {
+    if (!object.isVisible()) return false;
+    const auto* container = dynamic_cast<const Container*>(&object);
+    if (!container) return false;
+    if ((stopName + "_").starts_with(classOf(object) + "_")) return true;
+    return std::ranges::any_of(container->children(),
+                               [&](const auto& child) { return isUp(*child, stopName); });
+}
+
+class TourTest : public ClientTest, public testing::WithParamInterface<TourStop> {};
+
+TEST_P(TourTest, LooksFinished) {
+    const TourStop& stop = GetParam();
+    stop.walk(*this);
+    screenshot(stop.name);
+    EXPECT_TRUE(isUp(stage(), stop.name));
+    EXPECT_THAT(log.missingSymbols(), IsEmpty());
+    EXPECT_THAT(log.problems, IsEmpty());
+    EXPECT_THAT(cutOffTexts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, TourTest, testing::ValuesIn(Tour::stops()),
+                         [](const auto& row) { return row.param.area + "_" + row.param.name; });
+
+}  // namespace
