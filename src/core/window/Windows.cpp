@@ -1,5 +1,7 @@
 #include "core/window/Windows.h"
 
+#include <limits>
+
 #include "core/Main.h"
 #include "toolkit/Func.h"
 
