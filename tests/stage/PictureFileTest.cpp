@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "SamplePictures.h"
+#include "platform/sdl/PictureFile.h"
+
+namespace {
+
+TEST(PictureFile, KnowsSizeAndOpacity) {
+    const std::tuple<std::string, Size, bool> cases[] = {
+        {kRedBluePng, {2, 1}, true}, {kWhiteClearPng, {2, 1}, false}, {kGreyJpeg, {3, 2}, true}};
+    for (const auto& [bytes, size, opaque] : cases) {
+        const PictureData picture = pictureFromFile("banner", bytes);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->size, size);
+        EXPECT_EQ(picture->opaque, opaque);
+        EXPECT_EQ(picture->read(), bytes);
+    }
+}
+
+TEST(PictureFile, RefusesAllButSoundPngAndJpegOfASensibleSize) {
+    std::string hugeJpeg = kGreyJpeg;
+    hugeJpeg.replace(hugeJpeg.find("\xFF\xC0") + 5, 4, "\x1F\xFF\x1F\xFF");
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"error page", "<html>404</html>"},
+        {"another format", R"(<svg width="2" height="2"></svg>)"},
+        {"PNG cut in its header", kRedBluePng.substr(0, 18)},
+        {"PNG cut in its pixels", kRedBluePng.substr(0, 45)},
+        {"PNG cut in a comment", kRedBluePng.substr(0, 33) + std::string("\0\0\0\0tEXt", 8)},
+        {"PNG with a changed byte", std::string(kRedBluePng).replace(45, 1, "x")},
+        {"JPEG cut in its header", kGreyJpeg.substr(0, 30)},
+        {"8191 × 8191 pixels", hugeJpeg},
+    };
+    for (const auto& [fault, bytes] : cases) {
+        EXPECT_FALSE(pictureFromFile("banner", bytes)) << fault;
+    }
+}
+
+}  // namespace

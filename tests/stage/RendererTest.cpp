@@ -1,0 +1,177 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "SamplePictures.h"
+#include "platform/sdl/Canvas.h"
+#include "platform/sdl/PictureFile.h"
+#include "platform/sdl/SdlFonts.h"
+#include "support/Driver.h"
+
+namespace {
+
+constexpr Colour kBlack = 0, kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
+
+DrawCommand filled(Colour colour) {
+    return {.fill = colour, .area = kFullScreen, .clip = kFullScreen};
+}
+
+DrawCommand shown(const PictureData& picture, const Transform& transform) {
+    return {.picture = picture, .area = {0, 0, 2, 1}, .transform = transform, .clip = kFullScreen};
+}
+
+/// Blending may be a few levels off.
+bool isAbout(Colour seen, Colour expected) {
+    const auto gap = [&](int shift) {
+        return std::abs(int(seen >> shift & 0xFF) - int(expected >> shift & 0xFF));
+    };
+    return std::max({gap(0), gap(8), gap(16)}) <= 4;
+}
+
+class Rendering : public testing::Test {
+protected:
+    PictureData countingReads(std::string bytes) {
+        return std::make_shared<Picture>(
+            Picture{"com.counted", {2, 1}, true, [this, bytes] { return ++reads, bytes; }});
+    }
+
+    SdlFonts& fonts = Driver::fonts();
+    Canvas canvas{fonts, 960, 640};
+    const PictureData redBlue = pictureFromFile("redBlue", kRedBluePng);
+    int reads = 0;
+};
+
+TEST_F(Rendering, SpareRoomShowsTheOverhangAndThenBlack) {
+    EXPECT_EQ(Canvas(fonts, 480, 360).view(), (Rect{0, -40, 960, 720}));
+    Canvas wide(fonts, 800, 320);
+    EXPECT_EQ(wide.view(), (Rect{-160, 0, 1280, 640}));
+    wide.draw({shown(redBlue, {.a = 5000, .d = 5000, .tx = -1000, .ty = -1000})});
+    for (const auto& [x, colour] : {std::pair{79, kBlack}, {80, kRed}, {719, kRed}, {720, kBlack}}) {
+        EXPECT_EQ(wide.pixel(x, 100), colour) << x;
+    }
+}
+
+TEST_F(Rendering, MirrorsAndTurns) {
+    const std::tuple<double, double, Point, Point> cases[] = {
+        {40, 0, {110, 120}, {170, 120}},
+        {-40, 0, {90, 120}, {30, 120}},
+        {40, 90, {80, 110}, {80, 170}},
+        {-40, 90, {80, 90}, {80, 30}},
+    };
+    for (const auto& [scaleX, degrees, red, blue] : cases) {
+        canvas.draw({shown(redBlue, Transform::placing({100, 100}, scaleX, 40, degrees, {}))});
+        const auto channelsAt = [&](Point at) { return canvas.pixel(at.x, at.y) & 0x808080; };
+        EXPECT_EQ(channelsAt(red), 0x800000u) << scaleX << " " << degrees;
+        EXPECT_EQ(channelsAt(blue), 0x000080u) << scaleX << " " << degrees;
+    }
+}
+
+TEST_F(Rendering, ClipsAndFades) {
+    DrawCommand faded = shown(redBlue, {.a = 100, .d = 100});
+    faded.clip = {160, 0, 20, 20};
+    faded.alpha = 0.5;
+    canvas.draw({filled(kWhite), faded});
+    EXPECT_PRED2(isAbout, canvas.pixel(160, 19), 0x8080FF);
+    EXPECT_EQ(canvas.pixel(159, 19), kWhite);
+    EXPECT_EQ(canvas.pixel(160, 20), kWhite);
+
+    faded.alpha = 1;
+    canvas.draw({faded});
+    EXPECT_EQ(canvas.pixel(160, 19), kBlue);
+    EXPECT_EQ(canvas.pixel(159, 19), kBlack);
+}
+
+TEST_F(Rendering, TilesMeetWithoutGapOrOverlapAtAnyScale) {
+    Canvas odd(fonts, 1111, 741);
+    const PictureData grey = pictureFromFile("grey", kGreyJpeg);
+    DrawList tiles;
+    for (int index = 0; index < 100; ++index) {
+        tiles.push_back(shown(grey, {.a = 4.85, .d = 50, .tx = 9.7 * index}));
+        tiles.back().alpha = 0.5;
+    }
+    odd.draw(tiles);
+    for (int x = 0; x < 1111; ++x) {
+        ASSERT_PRED2(isAbout, odd.pixel(x, 20), 0x404040) << x;
+    }
+}
+
+TEST_F(Rendering, SmoothEdgesHaveNoDarkFringe) {
+    const PictureData whiteClear = pictureFromFile("whiteClear", kWhiteClearPng);
+    for (const double degrees : {0, 10}) {
+        canvas.draw({filled(kWhite), shown(whiteClear, Transform::placing({50, 0}, 50, 100, degrees, {}))});
+        for (int x = 0; x < 200; ++x) {
+            ASSERT_PRED2(isAbout, canvas.pixel(x, 50), kWhite) << x << " at " << degrees;
+        }
+    }
+}
+
+TEST_F(Rendering, AbsurdGeometryIsHarmless) {
+    const auto text = std::make_shared<TextBlock>(TextBlock{{{U'棠', {0, 20}, 20, kWhite}}, {0, 0, 20, 24}});
+    for (const double odd : {0.0, 1e-30, 1e9, -1e9, 1e300, double(INFINITY), double(NAN)}) {
+        for (const Transform& transform : {Transform{.a = odd, .d = odd}, Transform{.a = odd},
+                                           Transform{.b = odd}, Transform{.tx = odd}}) {
+            DrawCommand fill = filled(kRed);
+            fill.transform = transform;
+            canvas.draw({fill,
+                         shown(redBlue, transform),
+                         {.text = text, .area = text->bounds, .transform = transform, .clip = kLayout}});
+        }
+    }
+    canvas.draw({shown(redBlue, {.a = 1e9, .d = 1e9, .tx = -1.9e9})});
+    EXPECT_EQ(canvas.pixel(480, 320), kBlue);
+}
+
+TEST_F(Rendering, APictureIsDecodedOnceAndOnlyWhenItShows) {
+    const PictureData picture = countingReads(kRedBluePng);
+    canvas.draw({shown(picture, {.tx = 2000})});
+    EXPECT_EQ(reads, 0);
+    canvas.draw({shown(picture, {}), shown(picture, {.a = 5})});
+    canvas.draw({});
+    canvas.draw({shown(picture, {.b = 1})});
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(Rendering, WhatIsLongUnusedMakesRoom) {
+    const PictureData old = countingReads(kRedBluePng);
+    canvas.draw({shown(old, {})});
+    // Each size is a copy of 2.3 MB.
+    for (int height = 600; height < 625; ++height) {
+        canvas.draw({shown(redBlue, {.a = 480, .d = 1.0 * height})});
+    }
+    canvas.draw({shown(old, {})});
+    EXPECT_EQ(reads, 2);
+}
+
+TEST_F(Rendering, ADamagedPictureIsReportedOnceAndLeavesNoStaleFrame) {
+    CapturedLog log;
+    const PictureData damaged = countingReads("rubbish");
+    canvas.draw({filled(kWhite)});
+    canvas.draw({shown(damaged, {.a = 480, .d = 640})});
+    EXPECT_EQ(canvas.pixel(10, 10), kBlack);
+    canvas.draw({shown(damaged, {.b = 1})});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"the picture com.counted cannot be decoded"});
+}
+
+TEST_F(Rendering, TextIsSharpAndOutlinedAtTheOutputsResolution) {
+    const auto dash = std::make_shared<TextBlock>(TextBlock{{{U'一', {0, 20}, 20, kWhite}}, {0, 0, 20, 24}});
+    Canvas large(fonts, 1920, 1280);
+    large.draw({filled(kRed),
+                {.text = dash, .area = dash->bounds, .transform = {.tx = 100, .ty = 100}, .clip = kLayout}});
+    std::string column;
+    for (int y = 200; y < 250; ++y) {
+        for (const auto& [letter, colour] : {std::pair{'g', kRed}, {'o', 0x180C0C}, {'i', kWhite}}) {
+            if (isAbout(large.pixel(220, y), colour) && !column.ends_with(letter)) column += letter;
+        }
+    }
+    EXPECT_EQ(column, "goiog") << "ground, outline and ink, from top to bottom";
+}
+
+TEST_F(Rendering, ACharacterThatTheFontLacksShowsAsTheReplacementMark) {
+    EXPECT_EQ(fonts.advance(U'棠'), 1);
+    EXPECT_EQ(fonts.advance(U'😀'), fonts.advance(U'\uFFFD'));
+    const GlyphShape mark = fonts.shape(U'\uFFFD', 20);
+    EXPECT_EQ(fonts.shape(U'😀', 20).ink, mark.ink);
+    EXPECT_THROW(SdlFonts("no font"), std::runtime_error);
+}
+
+}  // namespace
