@@ -75,8 +75,9 @@ Label describe(const Value& description) {
 
 void openOffer(RootBase& rt, const std::string& title, const Offer& offer, std::vector<Choice> choices) {
     MC& panel = openPanel(rt, title);
-    panel.add(offer.tile, {68, 92});
+    // The frame goes first, since a card's badge and stars reach out over it.
     addPicture(panel, "bg.winconfirmbga", {60, 84});
+    panel.add(offer.tile, {68, 92});
     addText(panel, Align::Center, {60, 212, 126, 30}, "x1", 18);
     addText(panel, Align::Center, {210, 78, 360, 36}, offer.name, 24, kGold);
     panel.add(offer.description);

@@ -1,0 +1,85 @@
+#include "stage/ViewFixture.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/assets/FuncRes.h"
+
+using namespace FuncConfirm;
+
+namespace {
+
+class DialogsTest : public ViewFixture {
+protected:
+    Func::Action note(const char* action) {
+        return [this, action] { done += action; };
+    }
+
+    const Value item =
+        json(R"({"t": "1", "i": "20001", "a": "20001", "n": "培养丹", "d": "可{培养}", "s": "80",
+                                "p": "5", "g": "30"})");
+    std::string done;
+};
+
+TEST_F(DialogsTest, EachButtonRunsItsOwnActionAndCloses) {
+    const Func::Action confirm = [&] { addConfirmMC(rt, "提示", "好吗", note("one")); };
+    const Func::Action exchange = [&] { addConfirmSupplierMC(rt, "提示", item, note("one"), note("many")); };
+    const Func::Action use = [&] { addConfirmBagMC(rt, BagMode::Use, 1, "提示", item, note("one")); };
+    const Func::Action sell = [&] {
+        addConfirmBagMC(rt, BagMode::Sell, 4, "提示", item, note("one"), note("many"));
+    };
+    const Func::Action buy = [&] { addConfirmShopMC(rt, "提示", item, note("one")); };
+    const struct {
+        Func::Action open;
+        const char *question, *button, *action;
+    } cases[] = {
+        {confirm, "好吗", "返回", ""},
+        {confirm, "好吗", "确认", "one"},
+        {exchange, "确认花费 5 个绿头牌兑换 培养丹x1 ?", "兑换", "one"},
+        {exchange, "可培养", "兑换十个", "many"},
+        {use, "确认使用培养丹吗?", "使用", "one"},
+        {sell, "确认80银币出售培养丹x1吗?", "出售", "one"},
+        {sell, "可{培养}", "全部出售", "many"},
+        {buy, "确认花费30金币购买培养丹x1?", "购买", "one"},
+    };
+    for (const auto& [open, question, button, action] : cases) {
+        SCOPED_TRACE(button);
+        done.clear();
+        open();
+        EXPECT_TRUE(shows(question));
+        tap(button);
+        EXPECT_EQ(done, action);
+        EXPECT_FALSE(rt.confirm_Ctrl);
+    }
+}
+
+TEST_F(DialogsTest, TheKindOfGoodsChoosesTileAndCurrency) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"t": 3, "a": 20001, "g": 9, "n": "甲"})", "item.items20001"},
+        {R"({"t": "10", "a": 102001, "g": 9, "n": "甲"})", "char.chargray"},
+        {R"({"t": 7, "c": "201001,1,0,4,2", "g": 9, "n": "甲"})", "equip.equip201001s"},
+    };
+    for (const auto& [goods, picture] : cases) {
+        addConfirmSupplierMC(rt, "提示", json(goods), note("one"), note("many"));
+        EXPECT_TRUE(shows(picture)) << goods;
+        EXPECT_EQ(count("确认花费 9 金币兑换 甲x1 ?"), 1) << goods;
+    }
+}
+
+TEST_F(DialogsTest, ADialogOpenedByAnActionStays) {
+    addConfirmMC(rt, "提示", "第一问", [&] { addConfirmMC(rt, "提示", "{第二问}", note("second")); });
+    tap("确认");
+    EXPECT_EQ(colourOf("第二问"), 0xFFFF00u);
+    tap("确认");
+    EXPECT_EQ(done, "second");
+    EXPECT_FALSE(rt.confirm_Ctrl);
+}
+
+TEST_F(DialogsTest, TheUpgradeNoticeStaysAndBlocksWhatIsBelow) {
+    Func::click(rt.add(FuncRes::getBlank(kLayout)), note("below"));
+    addVersionMC(rt, "提示", "请更新", note("go"));
+    tapAt({5, 5});
+    tap("确认");
+    tap("确认");
+    EXPECT_EQ(done, "gogo");
+    EXPECT_FALSE(shows("返回"));
+}
+
+}  // namespace
