@@ -80,9 +80,8 @@ TEST_F(GalleryTest, Items) {
 }
 
 TEST_F(GalleryTest, Counters) {
-    addRow(
-        {10, 10}, 240,
-        {getInfo(30, "420/900", 10, "沈棠", "贵人"), getHealth(45, 60), getGold(1280), getSilver(5230000)});
+    addRow({10, 10}, 0, {getInfo(30, "420/900", 10, "沈棠", "贵人")});
+    addRow({280, 10}, 220, {getHealth(45, 60), getGold(1280), getSilver(5230000)});
     addRow({20, 140}, 155,
            {getGoldm(1280), getGoldm(280, 18), getSilverm(52300, 21), getHealthm(45, 60), getRedTipSmall("N"),
             getFightHp(rt, "60/100", "御前侍卫", "12,8")});
