@@ -1,7 +1,8 @@
 #include "core/Navigation.h"
 
 #include "core/Main.h"
-#include "core/net/Request.h"
+#include "core/net/CardRequest.h"
+#include "core/records/CardLists.h"
 #include "core/records/Pending.h"
 
 using FuncSetData::getData;
@@ -93,9 +94,99 @@ void Open::giftBag(Main& rt) {
 }
 
 void Open::supplier(Main& rt) {
+    if (!rt.oSupplier) return freshSupplier(rt);
     rt.updateWinSupplier(rt.main_Scene_Ctrl);
-    if (rt.oSupplier) return rt.win_Supplier_Ctrl.update();
+    rt.win_Supplier_Ctrl.update();
+}
+
+void Open::freshSupplier(Main& rt) {
+    rt.updateWinSupplier(rt.main_Scene_Ctrl);
     getData(rt, {.action = "marketb", .title = "集市商铺"});
+}
+
+void Open::recruit(Main& rt) {
+    if (!rt.oRecruit) return freshRecruit(rt);
+    rt.updateWinRecruit(rt.main_Scene_Ctrl);
+    rt.win_Recruit_Ctrl.update();
+}
+
+void Open::freshRecruit(Main& rt) {
+    rt.updateWinRecruit(rt.main_Scene_Ctrl);
+    getData(rt, {.action = "markete", .title = "集市招募"});
+}
+
+void Open::bless(Main& rt) {
+    if (!rt.oBless) return freshBless(rt);
+    rt.updateWinBless(rt.main_Scene_Ctrl);
+    rt.win_Bless_Ctrl.update();
+}
+
+void Open::freshBless(Main& rt) {
+    rt.updateWinBless(rt.main_Scene_Ctrl);
+    getData(rt, {.action = "marketa", .title = "集市神技"});
+}
+
+void Open::compose(Main& rt) {
+    if (!rt.oCompose) return freshCompose(rt);
+    rt.updateWinCompose();
+    rt.win_Compose_Ctrl.update();
+}
+
+void Open::freshCompose(Main& rt) {
+    rt.updateWinCompose();
+    getData(rt, {.action = "marketc", .title = "集市合成"});
+}
+
+void Open::cardsToImprove(Main& rt, CardKind kind) {
+    if (!ofKind(rt.oCard, kind)) return freshCardsToImprove(rt, kind);
+    rt.currentCardType = kind;
+    rt.updateWinDefend(rt.main_Scene_Ctrl);
+    rt.win_Defend_Ctrl.update();
+}
+
+void Open::freshCardsToImprove(Main& rt, CardKind kind) {
+    rt.currentCardType = kind;
+    rt.updateWinDefend(rt.main_Scene_Ctrl);
+    getData(rt, CardRequest::list(kind, CardRequest::kForImprovement));
+}
+
+void Open::member(Main& rt) {
+    if (!rt.oTeam[rt.currentTeamId - 1]) return freshMember(rt);
+    rt.updateWinChar(rt.main_Scene_Ctrl);
+    rt.win_Char_Ctrl.update();
+}
+
+void Open::freshMember(Main& rt) {
+    rt.updateWinChar(rt.main_Scene_Ctrl);
+    getData(rt, {.action = "team", .code = 1});
+}
+
+void Open::cardPicker(Main& rt, const Caller& caller) {
+    if (!ofKind(rt.oCard, rt.currentCardType)) return freshCardPicker(rt, caller);
+    rt.updateWinCardList(caller);
+    rt.win_CardList_Ctrl.update();
+}
+
+void Open::freshCardPicker(Main& rt, const Caller& caller) {
+    rt.updateWinCardList(caller);
+    getData(rt, CardRequest::list(rt.currentCardType, CardRequest::kForTeam));
+}
+
+void Open::cardDetail(Main& rt, const Caller& caller, CardKind kind, const Value& card) {
+    rt.currentCardType = kind;
+    rt.updateWinShow(caller, card);
+    rt.win_Show_Ctrl.update();
+}
+
+void Open::improvement(Main& rt, const Caller& caller, CardKind kind, const Value& cardId) {
+    const bool isCharacter = kind == CardKind::Character;
+    rt.currentCardType = kind;
+    rt.currentBoostName = isCharacter ? "boostpa" : "boostqa";
+    rt.currentBoostType = improvementTabCode(kind, 0);
+    rt.updateWinImprove(caller);
+    getData(rt, {.action = rt.currentBoostName,
+                 .query = cardId.isPresent() ? Query().add("a", cardId) : Query(),
+                 .code = 1});
 }
 
 void Open::worldBoss(Main& rt) {

@@ -1,6 +1,9 @@
 #pragma once
 
-class Main;
+#include "core/window/Screen.h"
+
+class Value;
+enum class CardKind;
 enum class SceneId;
 
 /// The ways into screens that more than one other screen leads to. Each opens its window and asks for its
@@ -28,6 +31,28 @@ void activityBoard(Main& rt);
 
 void giftBag(Main& rt);
 void supplier(Main& rt);
+void recruit(Main& rt);
+void bless(Main& rt);
+void compose(Main& rt);
+/// The list of the improvement hub.
+void cardsToImprove(Main& rt, CardKind kind);
+/// The member of team slot `currentTeamId`.
+void member(Main& rt);
+/// The picker for the slot that `currentCardType` and `currentCardFlag` name.
+void cardPicker(Main& rt, const Caller& caller);
+/// The same seven, never from the cache.
+void freshSupplier(Main& rt);
+void freshRecruit(Main& rt);
+void freshBless(Main& rt);
+void freshCompose(Main& rt);
+void freshCardsToImprove(Main& rt, CardKind kind);
+void freshMember(Main& rt);
+void freshCardPicker(Main& rt, const Caller& caller);
+
+void cardDetail(Main& rt, const Caller& caller, CardKind kind, const Value& card);
+/// The improvement window on the kind's first tab. Without a `cardId` the server chooses the card.
+void improvement(Main& rt, const Caller& caller, CardKind kind, const Value& cardId);
+
 void worldBoss(Main& rt);
 void arena(Main& rt);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/CardLists.h"
 #include "core/records/Player.h"
 #include "core/state/SessionState.h"
 
@@ -31,6 +32,12 @@ public:
     LevelGate palaceBuilding(int building) const { return gate("e", building); }
     LevelGate guild(Guild entry) const { return gate("f", static_cast<int>(entry)); }
     LevelGate market(Market entry) const { return gate("g", static_cast<int>(entry)); }
+
+    LevelGate improving(CardKind kind) const { return gate("h", indexOfKind(kind)); }
+    LevelGate characterStars() const { return gate("h1", 3); }
+    LevelGate cultivating() const { return gate("h1", 4); }
+    LevelGate decomposing() const { return gate("h1", 5); }
+    LevelGate equipmentStars() const { return gate("h2", 2); }
 
     Value renamePrice() const { return data["pg"][0]; }
     Value guildPrice() const { return data["pg"][1]; }

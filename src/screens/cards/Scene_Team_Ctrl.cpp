@@ -1,7 +1,7 @@
 #include "screens/cards/Scene_Team_Ctrl.h"
 
 #include "core/Main.h"
-#include "core/net/Request.h"
+#include "core/Navigation.h"
 #include "core/records/LevelGates.h"
 #include "core/records/TeamBar.h"
 #include "toolkit/Func.h"
@@ -37,9 +37,7 @@ View Scene_Team_Ctrl::lockedSlot(int slot) const {
 
 void Scene_Team_Ctrl::openMember(int slot) {
     rt.currentTeamId = slot + 1;
-    rt.updateWinChar(rt.main_Scene_Ctrl);
-    if (rt.oTeam[slot]) return rt.win_Char_Ctrl.update();
-    FuncSetData::getData(rt, {.action = "team", .code = 1});
+    Open::member(rt);
 }
 
 void Scene_Team_Ctrl::pickMember(int slot) {
@@ -48,7 +46,5 @@ void Scene_Team_Ctrl::pickMember(int slot) {
     rt.currentCardType = CardKind::Character;
     rt.currentCardFlag = 0;
     rt.currentCardPower = 0;
-    rt.updateWinCardList(rt.main_Scene_Ctrl);
-    if (rt.oCard[0]) return rt.win_CardList_Ctrl.update();
-    FuncSetData::getData(rt, {.action = "card", .query = Query().add("a", 1), .code = 1});
+    Open::cardPicker(rt, rt.main_Scene_Ctrl);
 }
