@@ -20,6 +20,7 @@
 // Story and guide
 
 // Battle
+#include "screens/battle/Win_Award_Ctrl.h"
 
 // Cards
 
