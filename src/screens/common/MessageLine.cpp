@@ -15,8 +15,8 @@ constexpr SenderColours kOwn{0x009DDE, 0xA8FF00}, kHonoured{0xFF4E00, 0xFF4E00},
 Label noticeLine(const Rect& box, const WorldMessage& notice, const MessageStyle& style) {
     const CardRecord card = notice.linkedCard();
     const Func::SpanStyle subject =
-        card ? Func::SpanStyle{kCrossedAngles, {(card.quality().*style.cardColour)()}}
-             : Func::SpanStyle{kAngles, {style.angled}};
+        card.value() ? Func::SpanStyle{kCrossedAngles, {(card.quality().*style.cardColour)()}}
+                     : Func::SpanStyle{kAngles, {style.angled}};
     return Func::fmtTxtWithSquareBrackets4(
         FuncText::getTextField(box, notice.text(), style.notice, style.size), subject,
         {Func::kBraces, {style.braced}});

@@ -13,6 +13,7 @@ constexpr double kFullWidth = 484;
 }  // namespace
 
 LoadBar::LoadBar(Colour captionColour) {
+    addStretched(FuncRes::getResByName("icon.iconbgblack"), {-160, 550, 1280, 154});
     MC& frame = add(FuncRes::getResMCById("load.loadpackbgMC"), {218, 560});
     loadbarRate = frame.add(FuncRes::getResByName("load.loadpackblood"), {20, 12});
     loadbarRate->setWidth(0);
