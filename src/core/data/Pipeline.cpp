@@ -9,6 +9,7 @@ namespace {
 
 constexpr Routes (*kAreas[])() = {
     entryRoutes,
+    palaceRoutes,
 };
 
 bool lists(std::string_view names, const std::string& name) {

@@ -31,6 +31,7 @@
 // Top-up
 
 // Rewards and palace
+#include "screens/shop/Win_Palace_Ctrl.h"
 
 namespace {
 

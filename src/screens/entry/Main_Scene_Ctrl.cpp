@@ -2,12 +2,14 @@
 
 #include "core/Main.h"
 #include "screens/cards/Scene_Team_Ctrl.h"
+#include "screens/shop/Scene_Palace_Ctrl.h"
 
 namespace {
 
 std::shared_ptr<Screen> makeScene(Main& rt) {
     switch (rt.currentSceneId) {
         case SceneId::Team: return std::make_shared<Scene_Team_Ctrl>(rt);
+        case SceneId::Palace: return std::make_shared<Scene_Palace_Ctrl>(rt);
         default: break;
     }
     return nullptr;

@@ -26,8 +26,8 @@ std::string rulesOf(Building building, const Palace& palace) {
                    doubledFor("6");
         default:
             return "每{" + palace.fishingInterval().text() + "秒}可以垂钓一次，每次消耗{" +
-                   palace.fishingCost().text() + "银币}，每次随机获得绿色、蓝色、紫色、橙色、红色或青色碎片。" +
-                   doubledFor("5");
+                   palace.fishingCost().text() +
+                   "银币}，每次随机获得绿色、蓝色、紫色、橙色、红色或青色碎片。" + doubledFor("5");
     }
 }
 
