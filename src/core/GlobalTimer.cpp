@@ -3,9 +3,11 @@
 #include "core/Main.h"
 #include "core/data/Hints.h"
 #include "core/net/Request.h"
+#include "core/records/KeepGift.h"
 #include "core/records/LevelGates.h"
 #include "core/records/Player.h"
 #include "screens/entry/Main_Info_Ctrl.h"
+#include "screens/shop/Win_Tgift_Ctrl.h"
 #include "toolkit/Func.h"
 
 namespace {
@@ -54,10 +56,26 @@ void regenerateStamina(Main& rt) {
     if (rt.main_Info_Ctrl) rt.main_Info_Ctrl->updateInfo();
 }
 
+void showKeepGiftClock(Main& rt, bool hasRunOut) {
+    if (!rt.oTgift || !rt.win_Tgift_Ctrl) return;
+    rt.win_Tgift_Ctrl->updateInfo();
+    if (hasRunOut) rt.win_Tgift_Ctrl->updateGetBtn();
+}
+
 void countKeepGift(Main& rt) {
     if (rt.currentMainInfoKeepGiftTime <= 0) return;
     --rt.currentMainInfoKeepGiftTime;
     if (rt.main_Info_Ctrl) rt.main_Info_Ctrl->updateTip();
+    showKeepGiftClock(rt, rt.currentMainInfoKeepGiftTime == 0);
+}
+
+/// Only while the window is open: each opening fetches the server's own count.
+void countKeepGiftExpiry(Main& rt) {
+    const KeepGift gift{rt.oTgift};
+    if (!rt.win_Tgift_Ctrl || rt.currentMainInfoKeepGiftTime > 0) return;
+    if (!gift.canExpire() || gift.secondsToClaim() <= 0) return;
+    KeepGift::countSecond(rt.oTgift);
+    showKeepGiftClock(rt, KeepGift{rt.oTgift}.secondsToClaim() == 0);
 }
 
 }  // namespace
@@ -69,4 +87,5 @@ void timerGlobalHandler(Main& rt) {
     countFreeMeal(rt);
     regenerateStamina(rt);
     countKeepGift(rt);
+    countKeepGiftExpiry(rt);
 }

@@ -33,9 +33,19 @@ void Open::playerInfo(Main& rt) {
     rt.win_Info_Ctrl.update();
 }
 
+void Open::settings(Main& rt) {
+    rt.updateWinSet();
+    rt.win_Set_Ctrl.update();
+}
+
 void Open::stamina(Main& rt) {
+    if (!rt.oPower) return freshStamina(rt);
     rt.updateWinHealth();
-    if (rt.oPower) return rt.win_Health_Ctrl.update();
+    rt.win_Health_Ctrl.update();
+}
+
+void Open::freshStamina(Main& rt) {
+    rt.updateWinHealth();
     getData(rt, {.action = "power"});
 }
 
@@ -197,4 +207,20 @@ void Open::worldBoss(Main& rt) {
 void Open::arena(Main& rt) {
     rt.updateWinChallenge(rt.main_Scene_Ctrl);
     getData(rt, {.action = "fight", .title = "获取擂台数据"});
+}
+
+void Open::campaign(Main& rt) {
+    if (!rt.oTask) return getData(rt, {.action = "task"});
+    rt.updateWinAttack(rt.main_Scene_Ctrl);
+    rt.win_Attack_Ctrl.update();
+}
+
+void Open::ladder(Main& rt) {
+    rt.updateWinRanking(rt.main_Scene_Ctrl);
+    getData(rt, {.action = "ranking"});
+}
+
+void Open::plunder(Main& rt) {
+    rt.updateWinRob(rt.main_Scene_Ctrl);
+    getData(rt, {.action = "rob"});
 }

@@ -17,9 +17,11 @@ void palace(Main& rt);
 void freshPalace(Main& rt);
 
 void playerInfo(Main& rt);
+void settings(Main& rt);
 void stamina(Main& rt);
 void postbox(Main& rt);
-/// The same, never from the cache.
+/// The same two, never from the cache.
+void freshStamina(Main& rt);
 void freshPostbox(Main& rt);
 void keepGift(Main& rt);
 void worldBoard(Main& rt);
@@ -55,5 +57,8 @@ void improvement(Main& rt, const Caller& caller, CardKind kind, const Value& car
 
 void worldBoss(Main& rt);
 void arena(Main& rt);
+void campaign(Main& rt);
+void ladder(Main& rt);
+void plunder(Main& rt);
 
 }  // namespace Open

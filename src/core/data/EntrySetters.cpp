@@ -5,7 +5,6 @@
 #include "core/data/Routes.h"
 #include "core/records/Version.h"
 #include "core/sdk/StorePlatform.h"
-#include "screens/entry/Main_Menu_Ctrl.h"
 #include "toolkit/Toast.h"
 
 namespace {
@@ -79,20 +78,11 @@ void setBind(Main& rt, const Value& reply, int) {
 }
 
 constexpr Route kRoutes[] = {
-    {"server", "", setServer},
-    {"login", "", setLogin},
-    {"home", "", setHome},
-    {"taskdes", "", setTaskdes},
-    {"scroll", "", FuncSetData::setScroll},
-    {"", "m3", setBind},
+    {"server", "", setServer},   {"login", "", setLogin}, {"home", "", setHome},
+    {"taskdes", "", setTaskdes}, {"", "m3", setBind},
 };
 
 }  // namespace
-
-void FuncSetData::setScroll(Main& rt, const Value& reply, int) {
-    if (!store(rt.oScroll, reply["scroll"])) return;
-    if (rt.main_Menu_Ctrl) rt.main_Menu_Ctrl->updateWorld();
-}
 
 Routes entryRoutes() {
     return kRoutes;

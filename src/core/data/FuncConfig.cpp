@@ -121,6 +121,15 @@ void FuncConfig::setSettingConfig(const Value& settings) {
     save(kConfigStore, "setting", settings);
 }
 
+void FuncConfig::toggleSetting(Main& rt, SoundSetting setting) {
+    const int index = static_cast<int>(setting);
+    // Starting from the default mends an entry that was stored damaged.
+    Value entry = initSettingConfig()[index];
+    entry.set("v", rt.isOn(setting) ? "0" : "1");
+    rt.settingObject.set(index, entry);
+    setSettingConfig(rt.settingObject);
+}
+
 void FuncConfig::setServerConfig(int zoneId) {
     save(kConfigStore, "server", Value::object({{"i", std::to_string(zoneId)}}));
 }

@@ -3,6 +3,7 @@
 #include "platform/io/Value.h"
 
 class Main;
+enum class SoundSetting;
 
 /// The two local stores, and the start-up steps that depend on them. What cannot be read gives its default.
 namespace FuncConfig {
@@ -19,6 +20,8 @@ void forgetLogin();
 /// The sound settings: a list of {n, v}.
 Value getSettingConfig();
 void setSettingConfig(const Value& settings);
+/// Switches one of the root's sound settings over, and saves them all.
+void toggleSetting(Main& rt, SoundSetting setting);
 void setServerConfig(int zoneId);
 
 /// Keeps the account server's version block and preselects a zone from it.

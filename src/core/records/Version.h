@@ -9,6 +9,7 @@ public:
 
     /// "1.1.3"
     std::string latestClient() const { return data["v"].text(); }
+    std::string latestBuild() const { return data["s"].text(); }
     std::string downloadPage() const { return data["u"].text(); }
     std::string packageBase() const { return data["d"].text(); }
     Value defaultZoneId() const { return data["i"]; }

@@ -31,7 +31,20 @@
 // Top-up
 
 // Rewards and palace
+#include "screens/shop/Win_Board_Ctrl.h"
+#include "screens/shop/Win_Daily_Ctrl.h"
+#include "screens/shop/Win_Friendp_Ctrl.h"
+#include "screens/shop/Win_Info_Ctrl.h"
+#include "screens/shop/Win_Msg_Ctrl.h"
+#include "screens/shop/Win_NewLandAward_Ctrl.h"
+#include "screens/shop/Win_News_Ctrl.h"
 #include "screens/shop/Win_Palace_Ctrl.h"
+#include "screens/shop/Win_Postbox_Ctrl.h"
+#include "screens/shop/Win_Rename_Ctrl.h"
+#include "screens/shop/Win_Set_Ctrl.h"
+#include "screens/shop/Win_Shop_Ctrl.h"
+#include "screens/shop/Win_Sign_Ctrl.h"
+#include "screens/shop/Win_Tgift_Ctrl.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "screens/entry/Server_Logout_Ctrl.h"
 
 #include "core/Main.h"
+#include "core/Navigation.h"
 #include "core/sdk/StorePlatform.h"
 #include "toolkit/assets/PackageArt.h"
 #include "toolkit/text/FuncText.h"
@@ -19,8 +20,7 @@ void Server_Logout_Ctrl::open() {
 
 void Server_Logout_Ctrl::openSettings() {
     rm();
-    rt.updateWinSet();
-    rt.win_Set_Ctrl.update();
+    Open::settings(rt);
 }
 
 void Server_Logout_Ctrl::leave() {

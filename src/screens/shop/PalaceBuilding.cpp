@@ -43,6 +43,7 @@ std::shared_ptr<PalaceBuilding> PalaceBuilding::create(const Main& rt, Building 
     const int picture = kPictureBase + static_cast<int>(building);
     view->setPosition(placeOf(building));
     view->add(FuncGame::getResourceById(rt, "scene.scenebuild" + std::to_string(picture)));
+    view->add(FuncGame::getResourceById(rt, "scene.scenename" + std::to_string(picture)), {-8, 26});
     if (view->isInService()) view->addCaption();
     return view;
 }
@@ -74,8 +75,8 @@ bool PalaceBuilding::isInService() const {
 }
 
 void PalaceBuilding::addCaption() {
-    add(FuncGame::getResourceById(rt, "bg.palacecaption"), {20, 112});
-    caption = add(FuncText::getTextFieldC({20, 114, 130, 28}, "", kWhite, 18));
+    add(FuncGame::getResourceById(rt, "bg.palacecaption"), {20, 100});
+    caption = add(FuncText::getTextFieldC({20, 102, 130, 28}, "", kWhite, 18));
     dot = add(FuncGame::getRedTipSmall(1), {122, 6});
     refresh();
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "toolkit/MC.h"
+
+/// The scrolling text that tells where the game's resources come from.
+View guidePage();

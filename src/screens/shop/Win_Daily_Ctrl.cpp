@@ -1,0 +1,101 @@
+#include "screens/shop/Win_Daily_Ctrl.h"
+
+#include "core/Main.h"
+#include "core/net/Request.h"
+#include "core/records/DailyTasks.h"
+#include "screens/common/MoneyBars.h"
+#include "screens/shop/TaskShortcuts.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/DragList.h"
+#include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
+#include "toolkit/views/Scenery.h"
+
+using namespace Pieces;
+
+namespace {
+
+constexpr double kCardPitch = 200, kLineGap = 40, kCaptionTop = 372;
+/// The board shows one main-line card and three side cards.
+constexpr int kSideCardsInView = 3;
+constexpr Size kView{kCardPitch * (1 + kSideCardsInView) + kLineGap, 430};
+constexpr Colour kInk = 0x000000, kCaption = 0xFFF000;
+
+}  // namespace
+
+void Win_Daily_Ctrl::addFrame() {
+    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    add(FuncGame::getBackFlowerBig(rt, FlowerLayout::DailyTasks));
+    addPicture(*this, "title.titledaily", {560, 34});
+}
+
+void Win_Daily_Ctrl::update() {
+    nav.update();
+    updateTasks();
+    addMoneyBars(money.rebuild({95, 42}), rt);
+}
+
+void Win_Daily_Ctrl::updateTasks() {
+    MC& row = addClip(cards.rebuild(), "bg.winboarddailyMC", {65, 100}).addGroup();
+    const DailyTasks daily{rt.oDaily};
+    if (!daily) return;
+    const double sideStart = kCardPitch * std::max(daily.mainTasks().size(), 1) + kLineGap;
+    const double width = sideStart + kCardPitch * std::max(daily.sideTasks().size(), kSideCardsInView);
+    row.add(FuncRes::getBlank({0, 0, width, kView.height}));
+
+    addCards(row, daily.mainTasks(), Line::Main);
+    if (daily.mainTasks().size() > 0)
+        addText(row, Align::Center, {0, kCaptionTop, sideStart - kLineGap - 10, 36}, "主线任务", 22,
+                kCaption);
+
+    MC& side = row.addGroup({sideStart, 0});
+    if (daily.sideTasks().size() > 0) {
+        addCards(side, daily.sideTasks(), Line::Side);
+        addRefresh(side, daily);
+    } else {
+        addPicture(side, "bg.backshade03");
+    }
+    Func::drag(row, {.step = kCardPitch, .min = kView.width - width, .axis = Func::Axis::Horizontal});
+}
+
+void Win_Daily_Ctrl::addCards(MC& group, const Value& tasks, Line line) {
+    for (int index = 0; index < tasks.size(); ++index)
+        addCard(group.addGroup({kCardPitch * index, 0}), DailyTask{tasks[index]}, line);
+}
+
+void Win_Daily_Ctrl::addCard(MC& card, const DailyTask& task, Line line) {
+    using State = DailyTask::State;
+    const State state = task.state();
+    if (state != State::Unknown) addPicture(card, "bg.dailybg0" + std::to_string(static_cast<int>(state)));
+    card.add(FuncText::getTextFieldC({12, 104, 166, 62}, task.title(), kInk, 20)).setLeading(5);
+    if (line == Line::Side) addText(card, Align::Center, {12, 164, 166, 28}, task.progress(), 18, kInk);
+    addText(card, Align::Left, {78, 215, 104, 28}, task.gold(), 18, kGold);
+    addText(card, Align::Left, {78, 249, 104, 28}, task.silver(), 18);
+
+    if (state == State::Open) Func::click(card, [this, task] { goTo(task); });
+    if (state != State::Done) return;
+    Func::click(card, [this, claim = Query::key(line == Line::Main ? "i9" : "i6").add("a", task.id())] {
+        FuncSetData::sendAction(rt, claim, 0);
+    });
+}
+
+void Win_Daily_Ctrl::addRefresh(MC& group, const DailyTasks& daily) {
+    constexpr Point kButton{466, 362};
+    const std::string caption = "支线任务：{" + daily.sideCounter().text() + " (手动刷新需花费" +
+                                daily.refreshPrice().text() + "金币)}";
+    group.add(
+        Func::highlight(FuncText::getTextField({4, kCaptionTop, 460, 36}, caption, kCaption, 22), kWhite));
+    FuncGame::addPictureButton(group, kButton, "btn.btnrefresh01", [this] { confirmRefresh(); });
+    if (!daily.canRefresh()) addPicture(group, "btn.btnblack01", kButton);
+}
+
+void Win_Daily_Ctrl::goTo(const DailyTask& task) {
+    rm();
+    followTask(rt, task.type());
+}
+
+void Win_Daily_Ctrl::confirmRefresh() {
+    FuncConfirm::addConfirmMC(
+        rt, "确 认", "您确认要消耗" + DailyTasks{rt.oDaily}.refreshPrice().text() + "金币刷新支线任务吗？",
+        [&root = rt] { FuncSetData::sendAction(root, Query::key("i7"), 0); });
+}

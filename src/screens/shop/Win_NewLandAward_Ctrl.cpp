@@ -1,0 +1,89 @@
+#include "screens/shop/Win_NewLandAward_Ctrl.h"
+
+#include "core/Main.h"
+#include "core/net/Request.h"
+#include "core/records/Greetings.h"
+#include "toolkit/DragList.h"
+#include "toolkit/Toast.h"
+#include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
+
+using namespace Pieces;
+
+namespace {
+
+constexpr int kColumns = 6, kVisibleRows = 2;
+constexpr double kColumnPitch = 145, kRowPitch = 190;
+constexpr Size kTouchArea{907, 445};
+/// Room for a card's level badge; and the margin that card tiles have built in.
+constexpr Point kFirstTile{14, 16}, kCardMargin{5, 5};
+constexpr int kClaimCode = 10;
+
+constexpr Colour kRulesColour = 0xFFFEBE;
+constexpr const char* kRules =
+    "每月累计请安天数，领取相应的请安奖励。\n\n"
+    "在特定的日子里，达到对应VIP等级及以上的玩家可以领取双倍奖励！第二份奖励可以当日内升级VIP等级后补领。\n\n"
+    "注：当天未领取的奖励隔天不再可以补领。";
+
+Label header(const Greetings& greetings) {
+    const std::string text = "[" + greetings.month().text() + "月请安奖励：]小主，您本月已请安{" +
+                             greetings.count().text() + "次}。";
+    return Func::fmtTxtWithSquareBrackets4(FuncText::getTextFieldC({80, 43, 800, 36}, text, kWhite, 22),
+                                           {Func::kSquareBrackets, {kGold}}, {Func::kBraces, {kGold}});
+}
+
+}  // namespace
+
+void Win_NewLandAward_Ctrl::addFrame() {
+    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addPicture(*this, "bg.greetingband", {180, 36});
+}
+
+void Win_NewLandAward_Ctrl::update() {
+    updateAwards();
+    updateRules();
+}
+
+void Win_NewLandAward_Ctrl::updateAwards() {
+    MC& panel = awards.rebuild();
+    const Greetings greetings{rt.oSignin};
+    if (!greetings) return;
+    panel.add(header(greetings));
+
+    MC& grid = addClip(panel, "bg.winboardgreetingMC", {40, 90}).addGroup();
+    const int count = greetings.awards().size(), rows = (count + kColumns - 1) / kColumns;
+    grid.add(FuncRes::getBlank({0, 0, kTouchArea.width, (rows - 1) * kRowPitch + kTouchArea.height}));
+    for (int index = 0; index < count; ++index) {
+        addTile(grid, GreetingAward{greetings.awards()[index]},
+                kFirstTile + Point{index % kColumns * kColumnPitch, index / kColumns * kRowPitch});
+    }
+    Func::drag(grid, Func::scrollRows(rows, kVisibleRows, kRowPitch));
+}
+
+void Win_NewLandAward_Ctrl::addTile(MC& grid, const GreetingAward& award, Point place) {
+    const bool isCard = award.kind() == AwardKind::Card;
+    if (award.isDue()) addClip(grid, "bg.greetingdueMC", place);
+    MC& tile = grid.add(FuncGame::getSignAwardMc(rt, award.kind(), award.fields(), award.doublingVip()),
+                        isCard ? place - kCardMargin : place);
+    if (award.isClaimed()) {
+        addPicture(tile, isCard ? "bg.cardbgsp01" : "bg.cardbgsp00");
+    } else {
+        Func::click(tile, [this, award] { claim(award); });
+    }
+}
+
+void Win_NewLandAward_Ctrl::claim(const GreetingAward& award) {
+    if (!award.isDue())
+        return FuncConfirm::stateTweenMc(rt, "本月第" + award.number().text() + "次请安可领取此奖励！");
+    FuncSetData::sendAction(rt, Query::key("i10").add("a", award.number()), kClaimCode);
+}
+
+void Win_NewLandAward_Ctrl::updateRules() {
+    MC& corner = rules.rebuild();
+    MC& panel = corner.addGroup({470, 292});
+    addPicture(panel, "bg.winconfirmbgd");
+    panel.add(FuncText::getTextField({42, 32, 384, 200}, kRules, kRulesColour, 18)).setLeading(5);
+    panel.setVisible(false);
+    FuncGame::addButtonBig(corner, {730, 555}, ButtonStyle::Secondary, "奖励说明",
+                           [&panel] { panel.setVisible(!panel.isVisible()); });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/window/Win_Ctrl.h"
+
+class GreetingAward;
+
+/// The month's rewards for the daily greeting.
+class Win_NewLandAward_Ctrl : public Win_Ctrl {
+public:
+    using Win_Ctrl::Win_Ctrl;
+
+    void update() override;
+
+private:
+    void addFrame() override;
+    void updateAwards();
+    void addTile(MC& grid, const GreetingAward& award, Point place);
+    void updateRules();
+
+    void claim(const GreetingAward& award);
+
+    Layer awards{*this}, rules{*this};
+};

@@ -1,0 +1,88 @@
+#include "screens/shop/Win_Shop_Ctrl.h"
+
+#include "core/Main.h"
+#include "core/net/Request.h"
+#include "core/records/ShopItem.h"
+#include "screens/common/MoneyBars.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/DragList.h"
+#include "toolkit/views/Buttons.h"
+#include "toolkit/views/ItemTiles.h"
+#include "toolkit/views/Pieces.h"
+
+using namespace Pieces;
+
+namespace {
+
+constexpr int kColumns = 5, kVisibleRows = 2;
+constexpr double kColumnPitch = 150, kRowPitch = 185;
+constexpr Point kFirstTile{12, 16};
+
+struct Tab {
+    int number;
+    const char* caption;
+    int shopType;
+};
+constexpr Tab kTabs[] = {{1, "礼包", 1}, {2, "材料", 2}, {3, "符文", 4}};
+
+Value goodsOnShow(const Main& rt) {
+    return rt.oShop[rt.currentShopType - 1];
+}
+
+}  // namespace
+
+void Win_Shop_Ctrl::addFrame() {
+    addPicture(*this, "title.titleshop", {400, 4});
+    addPicture(*this, "bg.winboardbig", {20, 60});
+}
+
+void Win_Shop_Ctrl::update() {
+    updateNav();
+    updateItems();
+    updateMoney();
+}
+
+void Win_Shop_Ctrl::updateMoney() {
+    addMoneyBars(money.rebuild({25, 14}), rt);
+}
+
+void Win_Shop_Ctrl::updateNav() {
+    MC& row = nav.rebuild();
+    for (const Tab& tab : kTabs) {
+        const Point place{790.0 - 150 * (tab.number - 1), 555};
+        FuncGame::addButtonSmall(row, place, ButtonStyle::Confirm, tab.caption,
+                                 [this, tab] { chooseTab(tab.number, tab.shopType); });
+        if (tab.number == rt.currentShopNavType) FuncGame::coverButtonSmall(row, place);
+    }
+}
+
+void Win_Shop_Ctrl::updateItems() {
+    MC& panel = items.rebuild();
+    const Value goods = goodsOnShow(rt);
+    if (!goods) return;
+    MC& grid = addClip(panel, "bg.winboardshopMC", {105, 93}).addGroup();
+    const int rows = (goods.size() + kColumns - 1) / kColumns;
+    grid.add(FuncRes::getBlank({0, 0, kColumns * kColumnPitch, (rows + 1) * kRowPitch}));
+    for (int index = 0; index < goods.size(); ++index) {
+        const ShopItem item{goods[index]};
+        const Point place = kFirstTile + Point{index % kColumns * kColumnPitch, index / kColumns * kRowPitch};
+        Func::click(
+            grid.add(FuncGame::getShopBig(rt, Currency::Gold, item.id(), item.name(), item.price()), place),
+            [this, item] { offer(item); });
+    }
+    Func::drag(grid, Func::scrollRows(rows, kVisibleRows, kRowPitch));
+}
+
+void Win_Shop_Ctrl::chooseTab(int tab, int shopType) {
+    rt.currentShopNavType = tab;
+    rt.currentShopType = shopType;
+    if (goodsOnShow(rt)) return update();
+    FuncSetData::getData(rt, {.action = "marketd", .query = Query().add("a", shopType)});
+}
+
+void Win_Shop_Ctrl::offer(const ShopItem& item) {
+    const Request purchase{
+        .action = "items", .query = Query::key("a1").add("a", item.id()).add("c", 1), .code = 1};
+    FuncConfirm::addConfirmShopMC(rt, "购 买", item.value(),
+                                  [&root = rt, purchase] { FuncSetData::getData(root, purchase); });
+}
