@@ -14,7 +14,8 @@ constexpr int kGlideFrames = 6;
 /// Lives in the list's own listener, and so exactly as long as the list takes input.
 class DragList {
 public:
-    DragList(MC& list, Func::Scroll scroll) : list(list), scroll(scroll) {}
+    DragList(MC& list, Func::Scroll scroll, std::function<void()> onMove)
+        : list(list), scroll(scroll), onMove(std::move(onMove)) {}
 
     void press() {
         if (glide) glide->stop();
@@ -30,6 +31,7 @@ private:
     double position() const { return isHorizontal() ? list.x() : list.y(); }
 
     void follow() {
+        if (onMove) onMove();
         if (std::abs(position() - dragStart) <= kScrollThreshold) return;
         list.setChildrenTakePointer(false);
         Runtime::current().stage().cancelClick();
@@ -51,6 +53,7 @@ private:
 
     MC& list;
     Func::Scroll scroll;
+    std::function<void()> onMove;
     double dragStart = 0;
     std::shared_ptr<Tween> glide;
 };
@@ -61,8 +64,10 @@ Func::Scroll Func::scrollRows(int rows, int visibleRows, double step, Axis axis)
     return {.step = step, .min = (visibleRows - rows) * step, .axis = axis};
 }
 
-void Func::drag(MC& list, Scroll scroll) {
+void Func::drag(MC& list, Scroll scroll, std::function<void()> moved) {
     scroll.min = std::min(scroll.min, scroll.max);
-    list.addEventListener(EventType::PointerDown, [state = std::make_shared<DragList>(list, scroll)](
-                                                      const Event&) { state->press(); });
+    list.addEventListener(EventType::PointerDown,
+                          [state = std::make_shared<DragList>(list, scroll, std::move(moved))](const Event&) {
+                              state->press();
+                          });
 }

@@ -19,7 +19,7 @@ struct Scroll {
 Scroll scrollRows(int rows, int visibleRows, double step, Axis axis = Axis::Vertical);
 
 /// Lets the player drag `list` inside its masked board. A press that moves it by more than 30 is a scroll,
-/// and its release a click on nothing.
-void drag(MC& list, Scroll scroll);
+/// and its release a click on nothing. `moved` runs each time the list has followed the pointer.
+void drag(MC& list, Scroll scroll, std::function<void()> moved = {});
 
 }  // namespace Func

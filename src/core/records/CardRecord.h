@@ -40,6 +40,7 @@ public:
 
     /// Only in a card list. Equipment fits the slot of its kind, from 1 to 6.
     bool isInUse() const { return face().isInUse(); }
+    bool isFree() const { return record["t"] == 0; }
     int slotKind() const { return record["e"].toInt(); }
 
     /// Only in a link.

@@ -23,8 +23,20 @@
 #include "screens/battle/Win_Award_Ctrl.h"
 
 // Cards
+#include "screens/cards/Win_Bag_Ctrl.h"
+#include "screens/cards/Win_Bless_Ctrl.h"
+#include "screens/cards/Win_CardList_Ctrl.h"
+#include "screens/cards/Win_Char_Ctrl.h"
+#include "screens/cards/Win_Compose_Ctrl.h"
+#include "screens/cards/Win_Recruit_Ctrl.h"
+#include "screens/cards/Win_Show_Ctrl.h"
+#include "screens/cards/Win_Supplier_Ctrl.h"
 
 // Improvement
+#include "screens/cards/Win_CardChange_Ctrl.h"
+#include "screens/cards/Win_CardUpgrade_Ctrl.h"
+#include "screens/cards/Win_Defend_Ctrl.h"
+#include "screens/cards/Win_Improve_Ctrl.h"
 
 // Guild
 

@@ -1,0 +1,82 @@
+#include "screens/cards/CardWindowParts.h"
+
+#include "core/Main.h"
+#include "core/net/Request.h"
+#include "core/records/CardLists.h"
+#include "core/records/Player.h"
+#include "platform/io/Format.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/views/Bars.h"
+#include "toolkit/views/CardViews.h"
+#include "toolkit/views/Counters.h"
+#include "toolkit/views/Pieces.h"
+
+using namespace Pieces;
+
+namespace CardWindowParts {
+namespace {
+
+void addStatBox(MC& box, const CardRecord& card) {
+    addPicture(box, "bg.cardbgd");
+    addText(box, Align::Center, {0, 14, 68, 30}, "成长", 20, kLabel);
+    if (card.growth()) addText(box, Align::Center, {0, 42, 68, 30}, growthText(card), 20, kLabel);
+    for (int index = 0; index < std::ssize(kStats); ++index) {
+        const double x = 78 + 124 * (index / kStatsPerColumn), y = 4 + 25 * (index % kStatsPerColumn);
+        addText(box, Align::Left, {x, y, 44, 28}, kStats[index].shortLabel, 18);
+        addText(box, Align::Left, {x + 42, y, 84, 28}, card.stat(kStats[index]), 18, kGreen);
+    }
+}
+
+}  // namespace
+
+void addTitle(Container& window, std::string_view picture) {
+    const Image title = FuncRes::getResByName(picture);
+    window.add(title, {(kLayout.width - title->width()) / 2, 3});
+}
+
+void addTitledBoard(Container& window, std::string_view title, std::string_view board) {
+    addTitle(window, title);
+    addPicture(window, board, {20, 60});
+}
+
+void addPickerBoard(Container& window, CardKind kind) {
+    addTitledBoard(window, "title.titleselectcard0" + std::to_string(indexOfKind(kind) + 1),
+                   "bg.winboardcloud");
+}
+
+void addMarketBoard(Container& window, const Main& rt, std::string_view innerBoard, Point place) {
+    window.add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    window.add(FuncGame::getResourceById(rt, innerBoard), place);
+}
+
+void addMoneyCounters(Container& view, const Main& rt) {
+    const Player player{rt.oCub};
+    view.add(FuncGame::getGoldm(player.gold()), {24, 20});
+    view.add(FuncGame::getSilverm(player.silver()), {160, 20});
+}
+
+void addMoneyBars(Container& view, const Main& rt, Point place) {
+    const Player player{rt.oCub};
+    view.add(FuncGame::getGoldBar(player.gold()), place);
+    view.add(FuncGame::getSilverBar(player.silver()), place + Point{180, 0});
+}
+
+void addCardSummary(Container& view, const Main& rt, CardKind kind, const CardRecord& card,
+                    Func::Action tap) {
+    Func::click(view.add(FuncGame::getCardInfoBig(rt, kind, card.plainFace(), ChangeHint::Shown), {80, 67}),
+                std::move(tap));
+    view.add(FuncGame::getCardInfoExp(card.experience()), {101, 393});
+    addStatBox(view.add(makeView(), {46, 428}), card);
+}
+
+void confirmDecomposing(Main& rt, const CardRecord& card) {
+    FuncConfirm::addConfirmMC(rt, "确 认", "您确认分解" + card.name() + "卡牌吗？", [&rt, id = card.id()] {
+        FuncSetData::sendAction(rt, Query::key("l12").add("a", id), 0, "动作卡牌分解");
+    });
+}
+
+std::string growthText(const CardRecord& card) {
+    return card.growth().isNumeric() ? Format::fixed(card.growth().toNumber(), 1) : "";
+}
+
+}  // namespace CardWindowParts

@@ -1,0 +1,19 @@
+#include "screens/cards/Win_CardChange_Ctrl.h"
+
+#include "core/Main.h"
+#include "core/records/CardLists.h"
+#include "screens/cards/CardGrid.h"
+#include "screens/cards/CardWindowParts.h"
+#include "screens/cards/Win_Improve_Ctrl.h"
+
+void Win_CardChange_Ctrl::addFrame() {
+    CardWindowParts::addTitledBoard(*this, "title.titleselectcard00", "bg.winboardcloud");
+}
+
+void Win_CardChange_Ctrl::update() {
+    CardGrid::add(grid.rebuild(), rt, CardGrid::kPicker, rt.currentCardType,
+                  ofKind(rt.oCard, rt.currentCardType), [this](MC& tile, const CardRecord& card) {
+                      if (card.id().toLong() == rt.currentCardId) return CardGrid::cover(tile, card);
+                      Func::click(tile, [this, card] { Win_Improve_Ctrl::fetchOpenTab(rt, card); });
+                  });
+}

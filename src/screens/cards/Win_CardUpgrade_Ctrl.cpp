@@ -1,0 +1,71 @@
+#include "screens/cards/Win_CardUpgrade_Ctrl.h"
+
+#include "core/Main.h"
+#include "core/net/CardRequest.h"
+#include "core/records/CardLists.h"
+#include "screens/cards/CardGrid.h"
+#include "screens/cards/CardWindowParts.h"
+#include "toolkit/Toast.h"
+
+namespace {
+
+constexpr std::size_t kMostPicks = 20;
+
+}  // namespace
+
+void Win_CardUpgrade_Ctrl::openFor(Main& rt, const CardRecord& eater) {
+    rt.updateWinCardUpgrade(rt.win_Improve_Ctrl);
+    rt.currentCardId = eater.id().toLong();
+    FuncSetData::getData(
+        rt, {.action = "cardeat",
+             .query = Query().add("a", static_cast<int>(rt.currentCardType)).add("c", eater.templateId()),
+             .code = CardRequest::kForFeeding,
+             .title = "卡牌升级选择卡牌"});
+}
+
+void Win_CardUpgrade_Ctrl::confirm(Main& rt) {
+    if (rt.currentCardIds.empty()) return FuncConfirm::stateTweenMc(rt, "请选择卡牌！！");
+    std::string ids;
+    for (const std::int64_t id : rt.currentCardIds)
+        ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    FuncSetData::getData(rt, {.action = rt.currentCardType == CardKind::Character ? "boostpb" : "boostqe",
+                              .query = Query().add("a", CardRecord(rt.oBoostQA).id()).add("b", ids),
+                              .title = "确认升级选择卡牌"});
+}
+
+void Win_CardUpgrade_Ctrl::addFrame() {
+    CardWindowParts::addPickerBoard(*this, rt.currentCardType);
+}
+
+void Win_CardUpgrade_Ctrl::update() {
+    MC& view = content.rebuild();
+    const Value offered = ofKind(rt.oCardeat, rt.currentCardType);
+    const Value candidates = CardGrid::filtered(offered, [this](const CardRecord& card) {
+        return card.isFree() && card.id().toLong() != rt.currentCardId;
+    });
+    dropPicksNotAmong(candidates);
+    CardGrid::add(view, rt, CardGrid::kPicker, rt.currentCardType, candidates,
+                  [this](MC& tile, const CardRecord& card) { dress(tile, card); });
+    if (offered)
+        FuncGame::addButtonSmall(view, kConfirmPlace, ButtonStyle::Confirm, "确认", [this] { confirm(rt); });
+}
+
+// A one-click devour may have eaten them since, and unseen they could never be taken back.
+void Win_CardUpgrade_Ctrl::dropPicksNotAmong(const Value& candidates) {
+    std::set<std::int64_t> kept;
+    for (const Value& candidate : candidates) {
+        const std::int64_t id = CardRecord(candidate).id().toLong();
+        if (rt.currentCardIds.contains(id)) kept.insert(id);
+    }
+    rt.currentCardIds = std::move(kept);
+}
+
+void Win_CardUpgrade_Ctrl::dress(MC& tile, const CardRecord& card) {
+    const std::int64_t id = card.id().toLong();
+    DisplayObject& frame = CardGrid::addPickedFrame(tile, card);
+    frame.setVisible(rt.currentCardIds.contains(id));
+    Func::click(tile, [&picks = rt.currentCardIds, &frame, id] {
+        if (picks.erase(id) == 0 && picks.size() < kMostPicks) picks.insert(id);
+        frame.setVisible(picks.contains(id));
+    });
+}
