@@ -5,6 +5,7 @@
 #include "core/data/Routes.h"
 #include "core/records/Version.h"
 #include "core/sdk/StorePlatform.h"
+#include "screens/entry/Game_Story_Ctrl.h"
 #include "toolkit/Toast.h"
 
 namespace {
@@ -69,6 +70,12 @@ void setTaskdes(Main& rt, const Value& reply, int) {
     if (!reply["taskdes"]) return;
     storeActDescriptions(rt, reply);
     rt.main_Scene_Ctrl.update();
+    if (rt.game_Story_Ctrl) rt.game_Story_Ctrl->onActDescriptions();
+}
+
+void setGuide(Main& rt, const Value& reply, int code) {
+    if (code == Game_Story_Ctrl::kChoicesCode && reply["cub"] && rt.game_Story_Ctrl)
+        rt.game_Story_Ctrl->updateAction(Game_Story_Ctrl::kFirstClip);
 }
 
 void setBind(Main& rt, const Value& reply, int) {
@@ -79,7 +86,7 @@ void setBind(Main& rt, const Value& reply, int) {
 
 constexpr Route kRoutes[] = {
     {"server", "", setServer},   {"login", "", setLogin}, {"home", "", setHome},
-    {"taskdes", "", setTaskdes}, {"", "m3", setBind},
+    {"taskdes", "", setTaskdes}, {"", "m1", setGuide},    {"", "m3", setBind},
 };
 
 }  // namespace
