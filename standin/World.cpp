@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "standin/answers/Accounts.h"
 #include "standin/answers/Routes.h"
@@ -27,6 +29,14 @@ Response picture(const std::string& name) {
     return bytes.empty() ? notFound() : Response{kOk, "image/png", std::string(bytes)};
 }
 
+// `name` is the last step of a path, so it cannot lead out of the folder.
+Response package(const std::string& folder, const std::string& name) {
+    std::ostringstream bytes;
+    if (folder.empty() || !(bytes << std::ifstream(folder + "/" + name, std::ios::binary).rdbuf()))
+        return notFound();
+    return {kOk, "application/zip", std::move(bytes).str()};
+}
+
 Response encoded(const Wire& reply) {
     return {kOk, kPlainText, "v=" + percentEncoded(reply.json())};
 }
@@ -43,6 +53,7 @@ public:
     Response answer(const Request& request) {
         const std::string& file = request.file();
         if (file.ends_with(".png")) return picture(file);
+        if (file.ends_with(".pack")) return package(options.packageFolder, file);
         const std::scoped_lock turn(mutex);
         const Visit visit{request, state, dice, now()};
         if (file == "member.php") return transact(request, [&] { return accounts.signIn(visit); });

@@ -11,6 +11,7 @@ struct Options {
     std::string stateFile;  // empty: the state lives in memory only
     unsigned seed = 1;
     std::function<std::int64_t()> now;  // epoch seconds; empty: the system clock
+    std::string packageFolder;          // empty: the web builds get no packages
 };
 
 struct Response {

@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, kHighestPort));
     flags.add_option("--state", options.stateFile, "File that keeps the accounts between runs")
         ->type_name("FILE");
+    flags
+        .add_option("--packages", options.packageFolder, "Folder of the asset packages that web builds fetch")
+        ->type_name("DIR");
     try {
         flags.parse(argc, argv);
         serveUntilStopped(options, port);

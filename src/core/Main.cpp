@@ -33,6 +33,9 @@ std::shared_ptr<Main> Main::create(BuildSettings settings) {
 void Main::getParent(const HandOver& source) {
     listenToApplication();
     copyIdentity(source);
+    if (source.brevPayExt) brevPayExt = source.brevPayExt;
+    if (source.brevPlatExt) brevPlatExt = source.brevPlatExt;
+    if (source.brevPlatGfanExt) brevPlatGfanExt = source.brevPlatGfanExt;
     platform = StorePlatform::create(*this);
     platform->init(source);
     if (source.brevAneExt) {

@@ -11,6 +11,7 @@ class BrevExtension;
 class BrevXgExtension;
 class Music;
 class PackageChain;
+class SdkObject;
 class StorePlatform;
 class TextSc;
 struct HandOver;
@@ -43,6 +44,8 @@ public:
     /// Empty when the launcher made none.
     std::shared_ptr<BrevExtension> brevAneExt;
     std::shared_ptr<BrevXgExtension> brevXgPushExt;
+    /// The store's SDK, the one for SMS, UnionPay and Tenpay, and Gfan's. Empty likewise.
+    std::shared_ptr<SdkObject> brevPlatExt, brevPayExt, brevPlatGfanExt;
     std::unique_ptr<StorePlatform> platform;
     /// The web gate's launch parameters, if a gate handed over.
     Value pt;

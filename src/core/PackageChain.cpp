@@ -50,7 +50,8 @@ void PackageChain::elementLoaded() {
     for (const Link& link : kChain) {
         auto& package = rt.*link.field;
         if (package && package->isLoaded()) continue;
-        package = std::make_unique<LoadElement>(rt, *this, locationOf(link, rt), link.name);
+        const auto source = rt.isMobile() ? LoadElement::Source::File : LoadElement::Source::Server;
+        package = std::make_unique<LoadElement>(rt, *this, locationOf(link, rt), link.name, source);
         return;
     }
     Func::rm(loadbar_Ctrl.get());

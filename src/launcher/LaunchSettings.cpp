@@ -8,14 +8,46 @@
 namespace {
 
 std::map<std::string, std::string*> textFields(LaunchSettings& settings) {
-    auto& [launcher, identity, build] = settings;
+    HandOver& identity = settings.identity;
+    BuildSettings& build = settings.build;
     return {
         {"gameType", &identity.gameType},        {"gamePlat", &identity.gamePlat},
         {"gameDevice", &identity.gameDevice},    {"gameChannelId", &identity.gameChannelId},
         {"accountServer", &build.accountServer}, {"accountServer60", &build.accountServer60},
         {"serviceQq", &build.serviceQq},         {"playerGroupQq", &build.playerGroupQq},
-        {"wechatAccount", &build.wechatAccount},
+        {"wechatAccount", &build.wechatAccount}, {"appKey", &build.appKey},
+        {"appSecret", &build.appSecret},         {"webPortal", &build.webPortal},
     };
+}
+
+std::string textOf(const std::string& key, const Value& value) {
+    if (!value.isText() && !value.isNumeric()) throw std::runtime_error("\"" + key + "\" must be a text");
+    return value.text();
+}
+
+Value objectOf(const std::string& key, const Value& value) {
+    if (!value.isObject()) throw std::runtime_error("\"" + key + "\" must be an object");
+    return value;
+}
+
+bool hasSdks(const Value& choice) {
+    if (choice != "standin" && choice != "none")
+        throw std::runtime_error(R"("sdk" must be "standin" or "none")");
+    return choice == "standin";
+}
+
+void take(LaunchSettings& settings, const std::string& key, const Value& value) {
+    if (const auto fields = textFields(settings); fields.contains(key)) {
+        *fields.at(key) = textOf(key, value);
+    } else if (key == "user_id" || key == "user_sk") {
+        (key == "user_id" ? settings.identity.user_id : settings.identity.user_sk) = textOf(key, value);
+    } else if (key == "version" || key == "gate") {
+        (key == "version" ? settings.identity.version : settings.identity.gate) = objectOf(key, value);
+    } else if (key == "sdk") {
+        settings.hasSdks = hasSdks(value);
+    } else if (key != "launcher") {
+        throw std::runtime_error("unknown key \"" + key + "\"");
+    }
 }
 
 LaunchSettings forLauncher(const Value& name) {
@@ -32,14 +64,11 @@ LaunchSettings LaunchSettings::parse(std::string_view json) {
     if (!file || !file->isObject()) throw std::runtime_error("not a JSON object");
 
     LaunchSettings settings = forLauncher((*file)["launcher"]);
-    const auto fields = textFields(settings);
     for (const auto& [key, value] : file->members()) {
-        if (key == "launcher") continue;
-        const auto field = fields.find(key);
-        if (field == fields.end()) throw std::runtime_error("unknown key \"" + key + "\"");
-        if (!value.isText() && !value.isNumeric()) throw std::runtime_error("\"" + key + "\" must be a text");
-        *field->second = value.text();
+        take(settings, key, value);
     }
+    if (!settings.build.webPortal.empty() && !Url::isWeb(settings.build.webPortal))
+        throw std::runtime_error(R"("webPortal" must be an http or https address)");
     if (!Url::isWeb(settings.build.accountServer))
         throw std::runtime_error(R"("accountServer" must be an http or https address)");
     return settings;

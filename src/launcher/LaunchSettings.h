@@ -13,4 +13,6 @@ struct LaunchSettings {
     /// What is empty stays as the launcher has it. A file that names no launcher gets the own-account build.
     HandOver identity{.gamePlat = "bv", .gameChannelId = "1001"};
     BuildSettings build;
+    /// False for a build that ships without the SDKs of its store and of the payment services.
+    bool hasSdks = true;
 };

@@ -3,10 +3,12 @@
 #include "core/Main.h"
 #include "core/sdk/BrevExtension.h"
 #include "core/sdk/BrevXgExtension.h"
+#include "core/sdk/FuncGfan.h"
 #include "launcher/PelioUc.h"
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Package.h"
+#include "platform/native/SdkObject.h"
 #include "toolkit/assets/PackageArt.h"
 #include "toolkit/text/FuncText.h"
 #include "toolkit/views/LoadBar.h"
@@ -28,6 +30,22 @@ PelioBase::PelioBase(const LaunchSettings& settings, NativeBridge& native, const
     handOver.brevAneExt = std::make_shared<BrevExtension>(native, nullptr, true);
     handOver.brevXgPushExt = std::make_shared<BrevXgExtension>(native, nullptr, true);
     handOver.clean = [this] { clean(); };
+    if (settings.hasSdks) openSdks(native);
+}
+
+void PelioBase::openSdks(NativeBridge& native) {
+    handOver.brevPayExt = native.openSdk(NativeBridge::kPaySdk);
+    (handOver.gamePlat == "gf" ? handOver.brevPlatGfanExt : handOver.brevPlatExt) =
+        native.openSdk(handOver.gamePlat);
+    handOver.getGate = [this](FuncGfan& bridge) { getGate(bridge); };
+}
+
+void PelioBase::getGate(FuncGfan& bridge) const {
+    handOver.brevPlatGfanExt->onStatus = [&bridge](const std::string& code, const Value& level) {
+        const Value userAndToken = level.split();
+        if (code == "login") bridge.readaneconfig(userAndToken[0].text(), userAndToken[1].text());
+        if (code == "pay") bridge.payresult();
+    };
 }
 
 Main* PelioBase::root() const {

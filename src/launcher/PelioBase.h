@@ -4,6 +4,7 @@
 #include "toolkit/Layer.h"
 #include "toolkit/assets/LoadElement.h"
 
+class FuncGfan;
 class LoadBar;
 class Main;
 class NativeBridge;
@@ -28,6 +29,9 @@ protected:
     virtual void addLogo(MC& logo);
 
 private:
+    void openSdks(NativeBridge& native);
+    void getGate(FuncGfan& bridge) const;
+
     void updateLogo();
     void updateStart();
     void loadMain();

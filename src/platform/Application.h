@@ -27,6 +27,8 @@ public:
 
     std::function<void()> onActivate = [] {};
     std::function<void()> onDeactivate = [] {};
+    /// The program has gone out of sight (true), or has come back (false).
+    std::function<void(bool isThrottled)> onThrottle = [](bool) {};
     std::function<void()> onBackKey = [] {};
     /// Another program has started this one with arguments.
     std::function<void(const std::vector<std::string>&)> onInvoke = [](const auto&) {};

@@ -144,7 +144,8 @@ void Client::outwaitToast() {
 }
 
 void Client::useStandin(Wire wire) {
-    world = std::make_unique<standin::World>(standin::Options{.now = [this] { return clock.now() / 1000; }});
+    world = std::make_unique<standin::World>(
+        standin::Options{.now = [this] { return clock.now() / 1000; }, .packageFolder = packageFolder()});
     if (wire == Wire::Loopback) {
         server = std::make_unique<standin::Server>(*world, 0);
         network.real = std::make_unique<CurlHttpClient>();

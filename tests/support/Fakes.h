@@ -8,6 +8,7 @@
 #include "platform/io/Clock.h"
 #include "platform/io/Log.h"
 #include "platform/native/StandinNative.h"
+#include "support/RecordingSdk.h"
 
 class ManualClock : public Clock {
 public:
@@ -82,8 +83,13 @@ public:
                                         const std::string& contextType) override {
         return std::make_unique<Context>(standin.open(extensionId, contextType), calls);
     }
+    std::shared_ptr<SdkObject> openSdk(std::string_view name) override {
+        auto inner = standin.openSdk(name);
+        return inner ? std::make_shared<RecordingSdk>(std::move(inner), sdkCalls) : nullptr;
+    }
 
-    std::vector<std::string> calls;
+    /// To the extensions, and to the SDKs.
+    std::vector<std::string> calls, sdkCalls;
 
 private:
     struct Context : NativeContext {

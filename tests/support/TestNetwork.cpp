@@ -7,9 +7,10 @@ struct TestNetwork::Handle : HttpRequest {
     std::shared_ptr<Open> request;
 };
 
-std::unique_ptr<HttpRequest> TestNetwork::get(const std::string& url, Completion completion) {
+std::unique_ptr<HttpRequest> TestNetwork::get(const std::string& url, Completion completion,
+                                              std::size_t maxBodyBytes) {
     urls.push_back(url);
-    if (real) return real->get(url, std::move(completion));
+    if (real) return real->get(url, std::move(completion), maxBodyBytes);
     auto handle = std::make_unique<Handle>();
     open.push_back(handle->request = std::make_shared<Open>(Open{url, std::move(completion)}));
     return handle;

@@ -9,7 +9,8 @@
 /// `real` carries them over sockets.
 class TestNetwork : public HttpClient {
 public:
-    std::unique_ptr<HttpRequest> get(const std::string& url, Completion completion) override;
+    std::unique_ptr<HttpRequest> get(const std::string& url, Completion completion,
+                                     std::size_t maxBodyBytes = kMaxBodyBytes) override;
     void poll() override;
     bool isBusy() const override;
 

@@ -10,6 +10,7 @@ namespace {
 constexpr Routes (*kAreas[])() = {
     entryRoutes,
     cardRoutes,
+    payRoutes,
     palaceRoutes,
 };
 

@@ -19,6 +19,7 @@ using Routes = std::span<const Route>;
 /// Each area's setters stand in one file with its table.
 Routes entryRoutes();
 Routes cardRoutes();
+Routes payRoutes();
 Routes palaceRoutes();
 
 /// Stores a reply's member if it is there, and says whether it was.

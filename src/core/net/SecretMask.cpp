@@ -5,8 +5,8 @@
 namespace {
 
 constexpr const char* kMask = "***";
-/// `p` is a password or a receipt, `q` a mail address or QQ number.
-constexpr std::string_view kSecretKeys[] = {"password", "bvusk", "usk", "tkey", "p", "q"};
+/// `p` is a password or a receipt, `q` a mail address or QQ number, and `bfuid` repeats a session.
+constexpr std::string_view kSecretKeys[] = {"password", "bvusk", "usk", "tkey", "bfuid", "p", "q"};
 constexpr std::string_view kSecretReplyKeys[] = {"bvusk", "sgusk", "bvpwd", "pttoken"};
 
 /// Keys that hold a secret in one action only: the prepaid card's serial and password, and the gift code.

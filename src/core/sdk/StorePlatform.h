@@ -1,8 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "core/pay/PayMethod.h"
 
 class Main;
+class PayOrder;
+class PayTier;
 struct HandOver;
 
 /// Everything that differs from one account platform to the next. This base is the game's own accounts.
@@ -34,6 +39,17 @@ public:
     virtual bool showOwnExitDialog() { return false; }
     /// The player has confirmed the leave dialog.
     virtual void leave();
+
+    /// False on the one channel whose top-up window is only for show.
+    bool sellsGold() const;
+    bool takesPrepaidCards() const;
+    /// "充6元"
+    virtual std::string priceText(const PayTier& tier) const;
+    virtual PayOffer offerFor(const PayTier& tier) const;
+    /// Hands the store's SDK an order that was created with that action code.
+    virtual void pay(const PayOrder&, int) {}
+    /// The action code of the request that checks a store's order.
+    virtual int checkCode() const { return PayMethod::kCheck; }
 
 protected:
     Main& rt;

@@ -11,6 +11,10 @@ struct BuildSettings {
     std::string accountServer60;
     /// The contact line of the login screen.
     std::string serviceQq = "800000000", playerGroupQq = "100000000", wechatAccount = "棠影记";
+    /// What the store platform has issued to this build. Never log them.
+    std::string appKey, appSecret;
+    /// Where the players of the maker's own web build top up.
+    std::string webPortal;
 };
 
 /// Which build this is. Fixed once the launcher has handed over.

@@ -42,6 +42,8 @@
 // Guild
 
 // Top-up
+#include "screens/shop/Win_Pay_Ctrl.h"
+#include "screens/shop/Win_Payszf_Ctrl.h"
 
 // Rewards and palace
 #include "screens/shop/Win_Board_Ctrl.h"

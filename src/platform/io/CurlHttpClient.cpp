@@ -56,8 +56,9 @@ struct CurlHttpClient::Pool {
 
 class CurlHttpClient::Transfer : public HttpRequest {
 public:
-    Transfer(std::shared_ptr<Pool> owner, const std::string& url, Completion completion)
-        : pool(std::move(owner)), completion(std::move(completion)) {
+    Transfer(std::shared_ptr<Pool> owner, const std::string& url, Completion completion,
+             std::size_t maxBodyBytes)
+        : pool(std::move(owner)), completion(std::move(completion)), maxBodyBytes(maxBodyBytes) {
         pool->pending.push_back(this);
         if (!Url::isWeb(url)) {
             outcome = "the address is neither http nor https";
@@ -102,22 +103,22 @@ private:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE, static_cast<long>(kMaxBodyBytes));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE, static_cast<long>(maxBodyBytes));
         // libcurl repeats a GET whose reused connection dies, and here a GET may be a purchase.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         // Closing does not wait for a name that is still being resolved.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         return curl_multi_add_handle(pool->multi, easy) == CURLM_OK;
     }
 
     /// Gets the bytes after decompression, so the limit holds for those.
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* target) {
-        auto& received = *static_cast<std::string*>(target);
-        if (received.size() + count > kMaxBodyBytes) return CURL_WRITEFUNC_ERROR;
-        received.append(bytes, count);
+        Transfer& transfer = *static_cast<Transfer*>(target);
+        if (transfer.body.size() + count > transfer.maxBodyBytes) return CURL_WRITEFUNC_ERROR;
+        transfer.body.append(bytes, count);
         return count;
     }
 
@@ -130,6 +131,7 @@ private:
 
     std::shared_ptr<Pool> pool;
     Completion completion;
+    std::size_t maxBodyBytes;
     CURL* easy = nullptr;
     std::string body;
     /// The response's error text, once the transfer is over.
@@ -139,8 +141,9 @@ private:
 
 CurlHttpClient::CurlHttpClient() : pool(std::make_shared<Pool>()) {}
 
-std::unique_ptr<HttpRequest> CurlHttpClient::get(const std::string& url, Completion completion) {
-    return std::make_unique<Transfer>(pool, url, std::move(completion));
+std::unique_ptr<HttpRequest> CurlHttpClient::get(const std::string& url, Completion completion,
+                                                 std::size_t maxBodyBytes) {
+    return std::make_unique<Transfer>(pool, url, std::move(completion), maxBodyBytes);
 }
 
 void CurlHttpClient::poll() {

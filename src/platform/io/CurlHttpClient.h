@@ -7,7 +7,8 @@ class CurlHttpClient : public HttpClient {
 public:
     CurlHttpClient();
 
-    std::unique_ptr<HttpRequest> get(const std::string& url, Completion completion) override;
+    std::unique_ptr<HttpRequest> get(const std::string& url, Completion completion,
+                                     std::size_t maxBodyBytes = kMaxBodyBytes) override;
     void poll() override;
     bool isBusy() const override;
 

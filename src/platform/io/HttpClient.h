@@ -29,8 +29,10 @@ public:
 
     virtual ~HttpClient() = default;
 
-    /// `completion` runs once, from a later `poll`, also when the request fails at once.
-    [[nodiscard]] virtual std::unique_ptr<HttpRequest> get(const std::string& url, Completion completion) = 0;
+    /// `completion` runs once, from a later `poll`, also when the request fails at once. A body longer than
+    /// `maxBodyBytes` is a failure.
+    [[nodiscard]] virtual std::unique_ptr<HttpRequest> get(const std::string& url, Completion completion,
+                                                           std::size_t maxBodyBytes = kMaxBodyBytes) = 0;
     virtual void poll() = 0;
     virtual bool isBusy() const = 0;
 };

@@ -58,6 +58,10 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
 
 Storage::Storage(std::string folder) : folder(std::move(folder)) {}
 
+std::string Storage::pathOf(std::string_view name) const {
+    return pathInside(folder, name).value_or("");
+}
+
 bool Storage::exists(std::string_view name) const {
     const auto path = pathInside(folder, name);
     std::error_code ignored;

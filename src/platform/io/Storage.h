@@ -10,6 +10,8 @@ class Storage {
 public:
     explicit Storage(std::string folder);
 
+    /// For what opens files by itself; empty for a name that is refused.
+    std::string pathOf(std::string_view name) const;
     bool exists(std::string_view name) const;
     /// Nothing for a file that is missing, unreadable or absurdly large.
     std::optional<std::string> read(std::string_view name) const;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class SdkObject;
+
 /// The line to one native extension: named calls out, status events back.
 class NativeContext {
 public:
@@ -18,8 +20,13 @@ public:
 
 class NativeBridge {
 public:
+    /// The name of the SDK for SMS billing, UnionPay and Tenpay. A store's SDK goes by its platform code.
+    static constexpr std::string_view kPaySdk = "pay";
+
     virtual ~NativeBridge() = default;
 
     virtual std::unique_ptr<NativeContext> open(const std::string& extensionId,
                                                 const std::string& contextType) = 0;
+    /// Nothing when there is no such SDK.
+    virtual std::shared_ptr<SdkObject> openSdk(std::string_view name) = 0;
 };

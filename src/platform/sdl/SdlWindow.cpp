@@ -150,8 +150,12 @@ void SdlWindow::handleWindowChange(int change) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: setTextInput(textCaret); [[fallthrough]];
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESTORED: needsRepaint = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: needsRepaint = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: onThrottle(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            needsRepaint = true;
+            onThrottle(false);
+            break;
         default: break;
     }
 }

@@ -4,10 +4,14 @@
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
 #include "platform/io/Package.h"
+#include "platform/io/Storage.h"
+#include "platform/io/Url.h"
 
 namespace {
 
 constexpr Milliseconds kStepPeriod = 8;
+constexpr std::size_t kMaxPackageBytes = 64 << 20;
+constexpr const char* kDownloadFolder = "packages/";
 
 void reportMiss(const char* lookup, const std::string& symbol) {
     Log::debug(lookup + symbol + " er:no such symbol");
@@ -15,20 +19,44 @@ void reportMiss(const char* lookup, const std::string& symbol) {
 
 }  // namespace
 
-LoadElement::LoadElement(DisplayObject& host, PackageOwner& owner, const std::string& path,
-                         std::string packName)
-    : owner(owner),
-      file(path.substr(0, path.rfind("?v="))),
-      packName(std::move(packName)),
-      package(Package::open(file)) {
-    Log::debug(path);
+LoadElement::LoadElement(DisplayObject& host, PackageOwner& owner, const std::string& location,
+                         std::string packName, Source source)
+    : host(host), owner(owner), packName(std::move(packName)) {
+    Log::debug(location);
+    if (source == Source::Server) {
+        fetch(location);
+    } else {
+        open(location.substr(0, location.rfind("?v=")));
+    }
+}
+
+void LoadElement::fetch(const std::string& url) {
+    if (!Url::isWeb(url)) {
+        return timer.start(host, kStepPeriod, [this] { fail(packName + ": not an http or https address"); });
+    }
+    owner.setChildProgress(Format::fixed(0, 2), 0, packName);
+    download = Runtime::current().http.get(
+        url, [this](const HttpResponse& response) { onFetched(response); }, kMaxPackageBytes);
+}
+
+void LoadElement::onFetched(const HttpResponse& response) {
+    if (!response.succeeded()) return fail(packName + ": " + response.error);
+    Storage& storage = Runtime::current().storage;
+    const std::string name = kDownloadFolder + packName + std::string(Package::kExtension);
+    if (!storage.write(name, response.body)) return fail(packName + ": it cannot be saved");
+    open(storage.pathOf(name));
+}
+
+void LoadElement::open(const std::string& path) {
+    file = path;
+    package = Package::open(file);
     timer.start(host, kStepPeriod, [this] { loadMore(); });
 }
 
 void LoadElement::loadMore() {
-    if (!package) return fail();
+    if (!package) return fail(file);
     const Package::Progress progress = package->checkNext();
-    if (progress.damaged) return fail();
+    if (progress.damaged) return fail(file);
     const double rate = progress.done ? 100 : 100.0 * progress.checkedBytes / progress.totalBytes;
     owner.setChildProgress(Format::fixed(rate, 2), progress.totalBytes, packName);
     if (!progress.done) return;
@@ -37,9 +65,9 @@ void LoadElement::loadMore() {
     owner.elementLoaded();
 }
 
-void LoadElement::fail() {
+void LoadElement::fail(const std::string& reason) {
     timer.stop();
-    Log::error("cannot read the package " + file);
+    Log::error("cannot read the package " + reason);
     owner.elementFailed(packName);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/display/Timer.h"
+#include "platform/io/HttpClient.h"
 #include "toolkit/assets/FuncRes.h"
 
 class Package;
@@ -25,9 +26,13 @@ protected:
 /// before the end, gives a placeholder and one debug line.
 class LoadElement {
 public:
-    /// Starts at once, and goes on for as long as `host` is on the stage. A "?v=" suffix of `path` is
-    /// ignored.
-    LoadElement(DisplayObject& host, PackageOwner& owner, const std::string& path, std::string packName);
+    /// A file's "?v=" suffix is ignored. A server's package is first fetched into the data folder, and its
+    /// location is never taken for a file.
+    enum class Source { File, Server };
+
+    /// Starts at once, and goes on for as long as `host` is on the stage.
+    LoadElement(DisplayObject& host, PackageOwner& owner, const std::string& location, std::string packName,
+                Source source = Source::File);
 
     bool isLoaded() const { return loaded; }
 
@@ -37,12 +42,17 @@ public:
     SoundData sound(const std::string& symbol) const;
 
 private:
+    void fetch(const std::string& url);
+    void onFetched(const HttpResponse& response);
+    void open(const std::string& path);
     void loadMore();
-    void fail();
+    void fail(const std::string& reason);
     PictureData pictureOrPlaceholder(const std::string& symbol, const char* lookup) const;
 
+    DisplayObject& host;
     PackageOwner& owner;
     std::string file, packName;
+    std::unique_ptr<HttpRequest> download;
     std::shared_ptr<Package> package;
     Timer timer;
     bool loaded = false;
