@@ -11,6 +11,12 @@ constexpr int kBetweenLessons = 2;
 // The reply that ends the last lesson must still carry a stage, or the guide would not take its last step.
 constexpr int kClosingWords = 17;
 constexpr int kOver = 40;
+constexpr int kTraining = 13;
+
+// Only devouring the same precious card brings the growth that the maid promises.
+Card twinOfLeader(const Player& player) {
+    return {.design = player.card(player.team.front().character).design, .grade = 4, .growth = 16};
+}
 
 }  // namespace
 
@@ -23,7 +29,10 @@ Bundle reachLevel(Player& player) {
     const std::vector<Lesson>& lessons = catalogue().lessons;
     const auto first = std::ranges::find(lessons, player.level, &Lesson::level);
     player.lesson = first == lessons.end() ? 0 : first->stage;
-    return first == lessons.end() ? Bundle{} : first->props;
+    if (first == lessons.end()) return {};
+    Bundle props = first->props;
+    if (first->stage == kTraining) props.cards.push_back(twinOfLeader(player));
+    return props;
 }
 
 void follow(Player& player, const std::string& request) {

@@ -87,6 +87,8 @@ void dropCaches(Main& rt, const Value& names) {
 void FuncSetData::setInit(Main& rt, const Value& reply) {
     if (reply["er"]) returnToLogin(rt);
     if (store(rt.oStep, reply["step"]) && rt.oStep.toInt() >= kTutorialEnd) rt.oStep = 0;
+    // No setter would move a waiting step on any more.
+    if (!rt.isInTutorial()) rt.removeNewHand();
     store(rt.oUplvl, reply["uplvl"]);
     store(rt.oCfg, reply["cfg"]);
     store(rt.oCul, reply["cul"]);

@@ -16,4 +16,5 @@ public:
     Value fragmentName() const { return data["x"].split()[1]; }
     Value held() const { return data["m"].split('/')[0]; }
     Value needed() const { return data["m"].split('/')[1]; }
+    bool hasEnough() const { return held().toInt() >= needed().toInt(); }
 };

@@ -18,6 +18,7 @@
 #include "screens/entry/Server_Select_Ctrl.h"
 
 // Story and guide
+#include "screens/entry/Game_Newhand_Ctrl.h"
 #include "screens/entry/Game_Story_Ctrl.h"
 
 // Battle

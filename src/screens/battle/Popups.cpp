@@ -45,6 +45,8 @@ void Popups::updateUplvl(Main& rt, Layer& layer) {
     const int level = Player{rt.oCub}.level().toInt();
     if (!rt.isInTutorial() || rt.oUplvl.toNumber() <= 1 || !opensFeature(level)) return;
     rt.oUplvl = 0;
+    // A step's veil would lie over the button, which starts the guide afresh anyway.
+    rt.removeNewHand();
     MC& popup = layer.rebuild();
     addLevelUpBoard(popup, level);
     FuncGame::addButtonSmall(popup, {415, 360}, ButtonStyle::Return, "前往", [&rt, &layer] {

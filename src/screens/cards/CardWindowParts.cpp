@@ -69,10 +69,13 @@ void addCardSummary(Container& view, const Main& rt, CardKind kind, const CardRe
     addStatBox(view.add(makeView(), {46, 428}), card);
 }
 
+void decompose(Main& rt, const CardRecord& card) {
+    FuncSetData::sendAction(rt, Query::key("l12").add("a", card.id()), 0, "动作卡牌分解");
+}
+
 void confirmDecomposing(Main& rt, const CardRecord& card) {
-    FuncConfirm::addConfirmMC(rt, "确 认", "您确认分解" + card.name() + "卡牌吗？", [&rt, id = card.id()] {
-        FuncSetData::sendAction(rt, Query::key("l12").add("a", id), 0, "动作卡牌分解");
-    });
+    FuncConfirm::addConfirmMC(rt, "确 认", "您确认分解" + card.name() + "卡牌吗？",
+                              [&rt, card] { decompose(rt, card); });
 }
 
 std::string growthText(const CardRecord& card) {

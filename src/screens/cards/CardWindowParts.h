@@ -26,6 +26,7 @@ void addMoneyBars(Container& view, const Main& rt, Point place);
 /// The left board's content: the big card, which takes the tap, over its experience, growth and stats.
 void addCardSummary(Container& view, const Main& rt, CardKind kind, const CardRecord& card, Func::Action tap);
 
+void decompose(Main& rt, const CardRecord& card);
 void confirmDecomposing(Main& rt, const CardRecord& card);
 
 /// With one decimal; empty for what is no number.

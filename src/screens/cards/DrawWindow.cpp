@@ -11,8 +11,8 @@ using namespace Pieces;
 
 namespace {
 
-constexpr const char* kTierNames[] = {"普通", "高级", "稀有"};
-constexpr int kTiers = std::size(kTierNames), kRareTier = kTiers - 1;
+constexpr const char* kTierNames[DrawWindow::kTiers] = {"普通", "高级", "稀有"};
+constexpr int kRareTier = DrawWindow::kTiers - 1;
 constexpr int kMostGrades = 18;
 constexpr double kPanelWidth = 182, kBadgeWidth = 60;
 
@@ -37,6 +37,10 @@ void addPriceLine(MC& bar, const DrawTier& tier) {
 }
 
 }  // namespace
+
+View DrawWindow::drawButton(int tierId) {
+    return FuncGame::getButtonSmall(buttonStyleOf(tierId), "抽");
+}
 
 void DrawWindow::requestDraw(Main& rt, const Wares& wares, int tierId, bool fiveTimes) {
     Query query = Query::key(wares.actionKey).add("a", tierId);
@@ -84,8 +88,7 @@ void DrawWindow::addPanel(MC& panel, int position, const DrawTier& tier) {
         addText(panel, Align::Center, {134, 283, 104, 24}, "五连抽 " + std::to_string(discount()) + " 折",
                 15);
     }
-    FuncGame::addButtonSmall(panel, kButtonOffset, buttonStyleOf(tier.id()), "抽",
-                             [this, id = tier.id()] { drawFrom(id); });
+    Func::click(panel.add(drawButton(tier.id()), kButtonOffset), [this, id = tier.id()] { drawFrom(id); });
 }
 
 void DrawWindow::addGrades(MC& panel, const DrawTier& tier) const {

@@ -22,6 +22,8 @@ public:
 
     /// Tiers count from 0.
     static constexpr Point drawButtonPlace(int position) { return panelPlace(position) + kButtonOffset; }
+    static constexpr int kTiers = 3;
+    static View drawButton(int tierId);
     static void requestDraw(Main& rt, const Wares& wares, int tierId, bool fiveTimes = false);
 
     void update() override;

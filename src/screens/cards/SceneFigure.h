@@ -10,6 +10,8 @@ struct SceneFigure {
     const char* caption;
     Point place;
 
+    /// Already at its place.
+    View build(const RootBase& rt, bool isNew) const;
     /// Adds the figure and binds its tap.
     MC& addTo(Container& scene, const RootBase& rt, bool isNew, Func::Action open) const;
     /// The silhouette that stands there while the feature is locked.

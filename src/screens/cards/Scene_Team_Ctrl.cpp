@@ -22,13 +22,16 @@ void Scene_Team_Ctrl::update() {
         if (slot >= team.unlockedCount()) {
             row.add(lockedSlot(slot), place);
         } else if (const CardRecord member = team.member(slot)) {
-            Func::click(row.add(getCard(rt, TeamSlot::Filled, member.face()), place),
-                        [this, slot] { openMember(slot); });
+            Func::click(row.add(openSlot(rt, member), place), [this, slot] { openMember(slot); });
         } else {
-            Func::click(row.add(getCard(rt, TeamSlot::Empty, {.name = "选择人物"}), place),
-                        [this, slot] { pickMember(slot); });
+            Func::click(row.add(openSlot(rt, {}), place), [this, slot] { pickMember(slot); });
         }
     }
+}
+
+View Scene_Team_Ctrl::openSlot(const Main& rt, const CardRecord& member) {
+    if (member) return getCard(rt, TeamSlot::Filled, member.face());
+    return getCard(rt, TeamSlot::Empty, {.name = "选择人物"});
 }
 
 View Scene_Team_Ctrl::lockedSlot(int slot) const {
@@ -41,10 +44,14 @@ void Scene_Team_Ctrl::openMember(int slot) {
 }
 
 void Scene_Team_Ctrl::pickMember(int slot) {
+    focusOnSlot(rt, slot);
+    Open::cardPicker(rt, rt.main_Scene_Ctrl);
+}
+
+void Scene_Team_Ctrl::focusOnSlot(Main& rt, int slot) {
     rt.currentTeamId = slot + 1;
     rt.cleanWins();
     rt.currentCardType = CardKind::Character;
     rt.currentCardFlag = 0;
     rt.currentCardPower = 0;
-    Open::cardPicker(rt, rt.main_Scene_Ctrl);
 }

@@ -50,18 +50,21 @@ void Win_CardList_Ctrl::addFrame() {
 
 void Win_CardList_Ctrl::update() {
     MC& view = content.rebuild();
-    if (const Value cards = ofKind(rt.oCard, rt.currentCardType)) addGrid(view, cards);
+    if (ofKind(rt.oCard, rt.currentCardType)) addGrid(view);
     addMarketLink(view);
     rt.currentCardPower = 0;
 }
 
-void Win_CardList_Ctrl::addGrid(MC& view, const Value& cards) {
-    const CardKind kind = rt.currentCardType;
-    const Value fitting = CardGrid::filtered(cards, [&](const CardRecord& card) {
-        return kind != CardKind::Equipment || card.slotKind() == rt.currentCardFlag;
+Value Win_CardList_Ctrl::fittingCards(const Main& rt) {
+    return CardGrid::filtered(ofKind(rt.oCard, rt.currentCardType), [&](const CardRecord& card) {
+        return rt.currentCardType != CardKind::Equipment || card.slotKind() == rt.currentCardFlag;
     });
+}
+
+void Win_CardList_Ctrl::addGrid(MC& view) {
+    const CardKind kind = rt.currentCardType;
     const int code = kind == CardKind::Character ? kGuidedCode : 0;
-    CardGrid::add(view, rt, CardGrid::kPicker, kind, fitting,
+    CardGrid::add(view, rt, CardGrid::kPicker, kind, fittingCards(rt),
                   [this, code, powerToBeat = rt.currentCardPower](MC& tile, const CardRecord& card) {
                       if (card.isFree()) {
                           Func::click(tile, [this, card, code] { putIn(rt, card, code); });

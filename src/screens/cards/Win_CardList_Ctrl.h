@@ -10,6 +10,8 @@ public:
 
     /// Only the reply to a request with this code moves the guide on.
     static constexpr int kGuidedCode = 1;
+    /// The cards that fit the slot, in the order of the grid.
+    static Value fittingCards(const Main& rt);
     /// Asks the server to put `card` into the slot.
     static void putIn(Main& rt, const CardRecord& card, int code);
 
@@ -17,7 +19,7 @@ public:
 
 private:
     void addFrame() override;
-    void addGrid(MC& view, const Value& cards);
+    void addGrid(MC& view);
     void addMarketLink(MC& view);
 
     Layer content{*this};

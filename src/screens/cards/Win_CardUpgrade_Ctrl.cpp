@@ -23,6 +23,12 @@ void Win_CardUpgrade_Ctrl::openFor(Main& rt, const CardRecord& eater) {
              .title = "卡牌升级选择卡牌"});
 }
 
+Value Win_CardUpgrade_Ctrl::candidates(const Main& rt) {
+    return CardGrid::filtered(ofKind(rt.oCardeat, rt.currentCardType), [&](const CardRecord& card) {
+        return card.isFree() && card.id().toLong() != rt.currentCardId;
+    });
+}
+
 void Win_CardUpgrade_Ctrl::confirm(Main& rt) {
     if (rt.currentCardIds.empty()) return FuncConfirm::stateTweenMc(rt, "请选择卡牌！！");
     std::string ids;
@@ -39,14 +45,11 @@ void Win_CardUpgrade_Ctrl::addFrame() {
 
 void Win_CardUpgrade_Ctrl::update() {
     MC& view = content.rebuild();
-    const Value offered = ofKind(rt.oCardeat, rt.currentCardType);
-    const Value candidates = CardGrid::filtered(offered, [this](const CardRecord& card) {
-        return card.isFree() && card.id().toLong() != rt.currentCardId;
-    });
-    dropPicksNotAmong(candidates);
-    CardGrid::add(view, rt, CardGrid::kPicker, rt.currentCardType, candidates,
+    const Value cards = candidates(rt);
+    dropPicksNotAmong(cards);
+    CardGrid::add(view, rt, CardGrid::kPicker, rt.currentCardType, cards,
                   [this](MC& tile, const CardRecord& card) { dress(tile, card); });
-    if (offered)
+    if (ofKind(rt.oCardeat, rt.currentCardType))
         FuncGame::addButtonSmall(view, kConfirmPlace, ButtonStyle::Confirm, "确认", [this] { confirm(rt); });
 }
 

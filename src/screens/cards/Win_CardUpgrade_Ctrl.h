@@ -13,6 +13,8 @@ public:
 
     /// Opens the picker over the improvement window and asks for the candidates.
     static void openFor(Main& rt, const CardRecord& eater);
+    /// The cards that can be picked, in the order of the grid.
+    static Value candidates(const Main& rt);
     /// Sends the picks, whose reply closes the picker.
     static void confirm(Main& rt);
 

@@ -76,5 +76,5 @@ void Win_Compose_Ctrl::addSelection(MC& view, MC& furnace) {
     addFigure(view, kSilverBar, recipe.silver());
     FuncGame::addButtonSmall(view, kComposePlace, ButtonStyle::Secondary, "合成",
                              [this] { compose(rt, currentItemEle); });
-    if (recipe.held().toInt() < recipe.needed().toInt()) FuncGame::coverButtonSmall(view, kComposePlace);
+    if (!recipe.hasEnough()) FuncGame::coverButtonSmall(view, kComposePlace);
 }

@@ -18,6 +18,7 @@ public:
 
     void update() override;
     void select(const Recipe& recipe);
+    const Recipe& selection() const { return currentItemEle; }
 
 private:
     void addFrame() override;

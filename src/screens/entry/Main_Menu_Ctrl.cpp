@@ -42,6 +42,7 @@ void show(const Ref<MC>& badge, bool visible) {
 void Main_Menu_Ctrl::updateMenu() {
     const LevelGates gates{rt};
     MC& menu = menu_MC.rebuild();
+    places.clear();
     menu.add(FuncRes::getResByName("menu.menuwall"), {-160, 554});
     if (gates.menu(Gate::WorldMessages).isOpen())
         menu.add(FuncRes::getResByName("bg.worldtipbg"), kTickerPlace);
@@ -75,6 +76,7 @@ void Main_Menu_Ctrl::addRow(MC& menu) {
 }
 
 MC& Main_Menu_Ctrl::addButton(MC& parent, const char* picture, Point place, void (*open)(Main&)) {
+    places[picture] = place;
     MC& button = parent.addGroup(place);
     button.add(FuncRes::getResBtnById(picture));
     Func::click(button, [this, open] {
@@ -82,6 +84,11 @@ MC& Main_Menu_Ctrl::addButton(MC& parent, const char* picture, Point place, void
         open(rt);
     });
     return button;
+}
+
+std::optional<Point> Main_Menu_Ctrl::placeOf(std::string_view picture) const {
+    const auto found = places.find(picture);
+    return found == places.end() ? std::nullopt : std::optional(found->second);
 }
 
 void Main_Menu_Ctrl::update() {

@@ -13,11 +13,14 @@ public:
     /// Rebuilds the buttons, adding those that a new level has unlocked.
     void updateMenu();
     void updateWorld();
+    /// Where the button with that picture stands; nowhere while it is locked.
+    std::optional<Point> placeOf(std::string_view picture) const;
 
 private:
     void addRow(MC& menu);
     MC& addButton(MC& parent, const char* picture, Point place, void (*open)(Main&));
 
     Layer menu_MC{*this}, world_MC{*this};
+    std::map<std::string_view, Point> places;
     Ref<MC> menuBtn4Tip, menuBtn5Tip, menuBtn6Tip, menuBtn8Tip;
 };

@@ -1,0 +1,115 @@
+#include "screens/entry/guide/FuncNewhand.h"
+
+#include "core/Main.h"
+#include "platform/io/Log.h"
+#include "screens/entry/Main_Menu_Ctrl.h"
+#include "screens/entry/guide/GuideSteps.h"
+#include "toolkit/views/Pieces.h"
+
+using namespace Pieces;
+
+namespace {
+
+constexpr Colour kMaidTitle = 0xBAFF00;
+/// The panel stands at the foot of the screen, unless the step points at the menu bar there.
+constexpr double kPanelLow = 270, kPanelAboveMenu = 120;
+
+constexpr double kHandLength = 135;
+/// The fingertip reaches this far into a copy, and stays this near to the middle of a wide one.
+constexpr double kHandOverlap = 16, kHandReach = 54;
+
+int stepToShow(const Main& rt) {
+    const GuideStage* stage = findGuideStage(rt.oStep);
+    return stage && stage->skipFrom == rt.currentNewHandId ? stage->skipTo : rt.currentNewHandId;
+}
+
+void prepare(Main& rt, GuideStep::Preparation preparation) {
+    if (preparation == GuideStep::None) return;
+    rt.cleanMC();
+    if (preparation == GuideStep::CloseWindowsAndRebuildMenu && rt.main_Menu_Ctrl)
+        rt.main_Menu_Ctrl->updateMenu();
+}
+
+void showNextStep(Main& rt) {
+    ++rt.currentNewHandId;
+    FuncNewhand::getNewhand(rt);
+}
+
+/// The back key's dialog, and the windows that can open without a tap of the player's.
+bool isInterrupted(const Main& rt) {
+    const Screen* leaveDialog = rt.server_Logout_Ctrl.screen();
+    return (leaveDialog && !leaveDialog->children().empty()) || rt.win_NewLandAward_Ctrl || rt.win_Board_Ctrl;
+}
+
+/// The layer lies above every window, so it steps aside while the player has other business. The settings
+/// close the pop-ups that a step points into; after them the chain starts again from its stage.
+void giveWayToInterruptions(Main& rt, MC& layer) {
+    layer.setVisible(!isInterrupted(rt));
+    layer.setFrameAction(0, [&rt, &layer, wasInSettings = std::make_shared<bool>()] {
+        const bool inSettings = rt.win_Set_Ctrl || rt.server_Bind_Ctrl;
+        if (std::exchange(*wasInSettings, inSettings) && !inSettings) return rt.updateGameNewhand();
+        layer.setVisible(!inSettings && !isInterrupted(rt));
+    });
+}
+
+MC& addVeiledLayer(Main& rt) {
+    MC& layer = rt.updateNewHand();
+    layer.addStretched(FuncRes::getResByName("icon.iconbgblack"), kFullScreen);
+    giveWayToInterruptions(rt, layer);
+    return layer;
+}
+
+MC& addMaidPanel(MC& layer, double top, std::string_view line) {
+    MC& panel = layer.addGroup({0, top});
+    addPicture(panel, "bg.newhandbg01");
+    const std::string speech = "{掌事宫女：\n}\u3000\u3000" + std::string(line);
+    panel.add(Func::highlight(FuncText::getTextField({44, 252, 690, 160}, speech, kWhite, 24), kMaidTitle));
+    return panel;
+}
+
+/// The hand comes from the right, or from the left where the screen ends too soon.
+void pointAt(MC& holder, const Rect& target) {
+    const double reach = std::min(target.width / 2 - kHandOverlap, kHandReach);
+    const double side = target.centre().x + reach + kHandLength <= kLayout.right() ? 1 : -1;
+    addClip(holder, "action.clickhandMC", target.centre() + Point{side * reach, 0}).setScale(side, 1);
+}
+
+void showSpeech(Main& rt, std::string_view line) {
+    MC& panel = addMaidPanel(addVeiledLayer(rt), kPanelLow, line);
+    constexpr Rect kPrompt{510, 320, 100, 30};
+    addText(panel, Align::Center, kPrompt, "点击继续", 20, kGold);
+    addClip(panel, "action.clickhandMC", {kPrompt.right() + 8, kPrompt.y + 8});
+    Func::click(panel, [&rt] {
+        rt.cleanMC();
+        showNextStep(rt);
+    });
+}
+
+void showControl(Main& rt, const GuideStep& step, std::string_view line) {
+    const GuideControl control = step.control(rt);
+    if (!control.copy) {
+        Log::warning("guide step " + std::to_string(step.id) + " has nothing to point at");
+        return rt.removeNewHand();
+    }
+    MC& layer = addVeiledLayer(rt);
+    if (!line.empty()) addMaidPanel(layer, kPanelAboveMenu, line);
+    MC& target = layer.addGroup();
+    pointAt(target, target.add(control.copy).bounds());
+    if (control.mark) layer.add(control.mark);
+    Func::click(target, [&rt, press = control.press, advance = step.advance] {
+        press();
+        if (advance == GuideStep::OnTap) showNextStep(rt);
+    });
+}
+
+}  // namespace
+
+void FuncNewhand::getNewhand(Main& rt) {
+    rt.currentNewHandId = stepToShow(rt);
+    Log::debug("guide step " + std::to_string(rt.currentNewHandId));
+    const GuideStep* step = findGuideStep(rt.currentNewHandId);
+    if (!step) return rt.removeNewHand();
+    prepare(rt, step->first);
+    if (!step->control) return showSpeech(rt, getTipSpeakId(step->id));
+    showControl(rt, *step, getTipSpeakId(step->id));
+}

@@ -1,0 +1,41 @@
+#include "core/Main.h"
+#include "core/Navigation.h"
+#include "screens/entry/Main_Menu_Ctrl.h"
+#include "screens/entry/MenuButtons.h"
+#include "screens/entry/guide/GuideControls.h"
+#include "screens/shop/PalaceBuilding.h"
+
+namespace {
+
+GuideControl menuButton(Main& rt, const char* picture, SceneId scene) {
+    const std::optional<Point> place = rt.main_Menu_Ctrl ? rt.main_Menu_Ctrl->placeOf(picture) : std::nullopt;
+    if (!place) return {};
+    return GuideControl::at(*place, FuncRes::getResBtnById(picture), [&rt, scene] {
+        // Unlike the real button, the copy can be pressed while a window hides the scene.
+        rt.cleanMC();
+        scene == SceneId::Palace ? Open::freshPalace(rt) : Open::scene(rt, scene);
+    });
+}
+
+}  // namespace
+
+GuideControl GuideControls::teamButton(Main& rt) {
+    return menuButton(rt, MenuButtons::kTeam, SceneId::Team);
+}
+
+GuideControl GuideControls::marketButton(Main& rt) {
+    return menuButton(rt, MenuButtons::kMarket, SceneId::Market);
+}
+
+GuideControl GuideControls::palaceButton(Main& rt) {
+    return menuButton(rt, MenuButtons::kPalace, SceneId::Palace);
+}
+
+GuideControl GuideControls::improveButton(Main& rt) {
+    return menuButton(rt, MenuButtons::kImprove, SceneId::Improve);
+}
+
+GuideControl GuideControls::workshop(Main& rt, Building building) {
+    if (!PalaceBuilding::isReady(rt, building)) return {};
+    return {PalaceBuilding::create(rt, building), [&rt, building] { PalaceBuilding::tend(rt, building); }};
+}
