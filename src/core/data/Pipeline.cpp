@@ -11,6 +11,7 @@ constexpr Routes (*kAreas[])() = {
     entryRoutes,
     cardRoutes,
     payRoutes,
+    guildRoutes,
     palaceRoutes,
 };
 

@@ -20,6 +20,7 @@ using Routes = std::span<const Route>;
 Routes entryRoutes();
 Routes cardRoutes();
 Routes payRoutes();
+Routes guildRoutes();
 Routes palaceRoutes();
 
 /// Stores a reply's member if it is there, and says whether it was.

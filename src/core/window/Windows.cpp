@@ -41,6 +41,18 @@
 #include "screens/cards/Win_Improve_Ctrl.h"
 
 // Guild
+#include "screens/guild/Guild_Alert_Ctrl.h"
+#include "screens/guild/Guild_Apply_Ctrl.h"
+#include "screens/guild/Guild_Creat_Ctrl.h"
+#include "screens/guild/Guild_Fight_Ctrl.h"
+#include "screens/guild/Guild_Info_Ctrl.h"
+#include "screens/guild/Guild_Join_Ctrl.h"
+#include "screens/guild/Guild_List_Ctrl.h"
+#include "screens/guild/Guild_Msg_Ctrl.h"
+#include "screens/guild/Guild_Order_Ctrl.h"
+#include "screens/guild/Guild_Password_Ctrl.h"
+#include "screens/guild/Guild_Winfo_Ctrl.h"
+#include "screens/guild/Guild_Wlist_Ctrl.h"
 
 // Top-up
 #include "screens/shop/Win_Pay_Ctrl.h"

@@ -5,6 +5,8 @@
 #include "screens/cards/Scene_Market_Ctrl.h"
 #include "screens/cards/Scene_Store_Ctrl.h"
 #include "screens/cards/Scene_Team_Ctrl.h"
+#include "screens/guild/Scene_GuildBoss_Ctrl.h"
+#include "screens/guild/Scene_Guild_Ctrl.h"
 #include "screens/shop/Scene_Palace_Ctrl.h"
 
 namespace {
@@ -16,6 +18,8 @@ std::shared_ptr<Screen> makeScene(Main& rt) {
         case SceneId::Store: return std::make_shared<Scene_Store_Ctrl>(rt);
         case SceneId::Market: return std::make_shared<Scene_Market_Ctrl>(rt);
         case SceneId::Palace: return std::make_shared<Scene_Palace_Ctrl>(rt);
+        case SceneId::Guild: return std::make_shared<Scene_Guild_Ctrl>(rt);
+        case SceneId::FlagWar: return std::make_shared<Scene_GuildBoss_Ctrl>(rt);
         default: break;
     }
     return nullptr;

@@ -1,0 +1,83 @@
+#include "screens/guild/GuildTable.h"
+
+#include "screens/guild/GuildViews.h"
+#include "toolkit/DragList.h"
+
+using GuildViews::addCentred;
+
+namespace {
+
+constexpr double kBandHeight = 36, kBandGap = 6, kFooterGap = 8;
+constexpr Colour kViceMasterColour = 0x00EAFF;
+
+}  // namespace
+
+void GuildTable::addBoard(Container& window) const {
+    constexpr double kMargin = 10;
+    const double top = origin.y - kBandGap - kBandHeight - kMargin;
+    Pieces::addPicture(window, "bg.winboardbig", GuildViews::kBoardPlace);
+    MC& holder = Pieces::addClip(window, "bg.winboardbigMC", {origin.x - kMargin, top});
+    holder.addStretched(FuncRes::getResByName("bg.guildwell"),
+                        {0, 0, width() + 2 * kMargin, origin.y + pitch * rowsInView + kMargin - top});
+}
+
+void GuildTable::addCaptions(Container& parent, int size) const {
+    const double top = origin.y - kBandGap - kBandHeight;
+    parent.addStretched(FuncRes::getResByName("bg.guildcaptions"), {origin.x, top, width(), kBandHeight});
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        addCentred(parent, {origin.x + leftOf(column), top, columns[column].width, kBandHeight},
+                   columns[column].caption, size, kCaptionColour);
+    }
+}
+
+void GuildTable::addRows(Container& parent, const Value& entries, const RowPainter& paint) const {
+    MC& viewport = parent.add(makeView(), origin);
+    viewport.setMask({0, 0, width(), pitch * rowsInView});
+    MC& list = viewport.addGroup();
+    for (int index = 0; index < entries.size(); ++index) {
+        MC& row = list.addGroup({0, pitch * index});
+        row.add(FuncRes::getBlank({0, 0, width(), pitch}));
+        if (bar) {
+            Bitmap& ground = Pieces::addPicture(row, bar);
+            ground.setY((pitch - ground.height()) / 2);
+        }
+        paint(row, entries[index]);
+    }
+    Func::drag(list, Func::scrollRows(entries.size(), rowsInView, pitch));
+}
+
+void GuildTable::addCells(Container& row, std::initializer_list<Cell> cells) const {
+    std::size_t column = 0;
+    for (const Cell& cell : cells)
+        addCell(row, column++, cell);
+}
+
+void GuildTable::addCell(Container& row, std::size_t column, const Cell& cell) const {
+    addCentred(row, {leftOf(column), 0, columns[column].width, pitch}, cell.text, textSize, cell.colour);
+}
+
+DisplayObject& GuildTable::addIcon(Container& row, std::size_t column, std::string_view picture) const {
+    Bitmap& icon = Pieces::addPicture(row, picture);
+    icon.setPosition(
+        {leftOf(column) + (columns[column].width - icon.width()) / 2, (pitch - icon.height()) / 2});
+    return icon;
+}
+
+MC& GuildTable::addFooter(Container& parent) const {
+    const Point divider = origin + Point{0, pitch * rowsInView + kFooterGap};
+    Pieces::addPicture(parent, "bg.winboardline", divider).setWidth(width());
+    return parent.add(makeView(), divider + Point{0, kFooterGap});
+}
+
+double GuildTable::leftOf(std::size_t column) const {
+    double left = 0;
+    for (const Column& earlier : columns.first(column))
+        left += earlier.width;
+    return left;
+}
+
+GuildTable::Cell GuildTable::roleCell(GuildRole role) {
+    if (role == GuildRole::Master) return {"宗　主", kGold};
+    if (role == GuildRole::ViceMaster) return {"副宗主", kViceMasterColour};
+    return {"属　员"};
+}
