@@ -68,7 +68,7 @@ void Win_Info_Ctrl::updateConvert() {
     addPicture(panel, "icon.icontgflower07", {507, 8});
     addText(panel, Align::Center, {60, 78, 500, 40}, "请输入您的兑奖码（cdkey）", 26);
     addPicture(panel, "bg.convertbg01", {60, 140});
-    giftCode = panel.add(FuncInput::getInput({76, 147, 468, 50}, "", kGold, 30, kMaxCodeLength));
+    giftCode = panel.add(FuncInput::getInput({76, 152, 468, 46}, "", kGold, 30, kMaxCodeLength));
     Func::inputFoucs(*giftCode);
     addPicture(panel, "bg.boardline01", {30, 246});
     FuncGame::addButtonSmall(panel, {120, 274}, ButtonStyle::Return, "取消", [this] { convert_MC.clear(); });

@@ -61,7 +61,7 @@ void Win_Msg_Ctrl::updateCheck() {
 void Win_Msg_Ctrl::updateBtn() {
     MC& row = btn_MC.rebuild();
     addPicture(row, "bg.speakbar", {176, 565});
-    speech = row.add(FuncInput::getInput({190, 571, 572, 46}, "", kGold, 28, kMaxSpeechLength));
+    speech = row.add(FuncInput::getInput({190, 575, 572, 44}, "", kGold, 28, kMaxSpeechLength));
     FuncGame::addPictureButton(row, {790, 555}, "btn.btnspeak", [this] { speak(); });
 }
 

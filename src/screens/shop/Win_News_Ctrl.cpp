@@ -19,6 +19,7 @@ constexpr Colour kDateColour = 0xFF4800;
 void Win_News_Ctrl::addFrame() {
     addPicture(*this, "title.titlenews", {330, 4});
     addPicture(*this, "bg.winboardbig", {20, 60});
+    addPicture(*this, "bg.newssheet", {46, 86});
 }
 
 void Win_News_Ctrl::update() {

@@ -10,7 +10,7 @@ using namespace Pieces;
 namespace {
 
 constexpr int kSecondsPerExperience = 5;
-constexpr Point kBoardPlace{565, 60}, kButtonPlace{119, 392};
+constexpr Point kBoardPlace{565, 60}, kClockPlace{28, 286}, kButtonPlace{119, 392};
 
 std::string rulesOf(Building building, const Palace& palace) {
     const auto doubledFor = [](const std::string& vip) { return "\n\n{VIP" + vip + "}玩家获得奖励加倍。"; };
@@ -61,14 +61,18 @@ void Win_Palace_Ctrl::updateInfo() {
     const Label rules = FuncText::getTextField({34, 44, 316, 250}, rulesOf(building, palace), kWhite, 22);
     rules->setLeading(8);
     pane.add(Func::highlight(rules, kYellow));
-    if (building != Building::Worship) addClock(pane);
+    if (building == Building::Worship) {
+        addPicture(pane, "bg.palaceoffering", kClockPlace);
+    } else {
+        addClock(pane);
+    }
     FuncGame::addButtonSmall(pane, kButtonPlace, ButtonStyle::Confirm, PalaceBuilding::nameOf(building),
                              [this] { PalaceBuilding::tend(rt, building); });
     if (!palace.isReady(building)) FuncGame::coverButtonSmall(pane, kButtonPlace);
 }
 
 void Win_Palace_Ctrl::addClock(MC& pane) {
-    addPicture(pane, "bg.palaceclock", {28, 286});
+    addPicture(pane, "bg.palaceclock", kClockPlace);
     if (building == Building::Rest) {
         addText(pane, Align::Left, {44, 302, 200, 30}, "距离上次领取时间：", 20);
         addText(pane, Align::Left, {44, 338, 200, 30}, "可获得经验：", 20);

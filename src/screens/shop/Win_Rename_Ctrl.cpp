@@ -35,7 +35,7 @@ void Win_Rename_Ctrl::update() {
     MC& form = info_MC.rebuild();
     if (const Value price = LevelGates{rt}.renamePrice()) form.add(prompt(price));
     form.addStretched(FuncRes::getResByName("bg.barbgmiddle"), {295, 318, 370, 56});
-    nameField = form.add(FuncInput::getInput({308, 323, 344, 46}, "", kGold, 26, kMaxNameLength));
+    nameField = form.add(FuncInput::getInput({308, 328, 344, 42}, "", kGold, 26, kMaxNameLength));
 }
 
 void Win_Rename_Ctrl::confirm() {
