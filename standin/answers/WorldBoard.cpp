@@ -20,7 +20,7 @@ Wire spoken(const State& state, const WorldMessage& message) {
     const Player& sender = state.player(message.sender);
     const bool honoured = state.titleOf(sender) != catalogue().ladderRanks.back().title;
     return {{"t", 2},           {"c", message.text},
-            {"s", "[世界] "},      {"h", honoured ? state.titleOf(sender) : ""},
+            {"s", "[世界] "},   {"h", honoured ? state.titleOf(sender) : ""},
             {"n", sender.name}, {"v", sender.vip() > 0 ? textOf(sender.vip()) : ""},
             {"u", sender.id}};
 }

@@ -105,12 +105,25 @@ TEST_F(AffairsTest, SideTasksFollowTheLastMainTaskAndTheRowScrolls) {
 
 TEST_F(AffairsTest, AnOpenTaskLeadsToWhereItIsDone) {
     using enum SceneId;
-    const std::pair<SceneId, const char*> byType[] = {
-        {Team, ""},         {Battle, "task"},      {Market, "markete"},   {Market, "marketa"},
-        {Market, "marketc"}, {Guild, ""},          {Palace, "palace"},    {Battle, "fight"},
-        {Battle, "unboss"}, {Team, "payratio&a=1001"}, {Improve, "card&a=1"}, {Improve, "card&a=2"},
-        {Improve, "card&a=3"}, {Battle, "ranking"}, {Battle, "rob"},      {Store, "bag&a=1"},
-        {Team, "power"},    {Market, "marketb"},   {Team, ""}};
+    const std::pair<SceneId, const char*> byType[] = {{Team, ""},
+                                                      {Battle, "task"},
+                                                      {Market, "markete"},
+                                                      {Market, "marketa"},
+                                                      {Market, "marketc"},
+                                                      {Guild, ""},
+                                                      {Palace, "palace"},
+                                                      {Battle, "fight"},
+                                                      {Battle, "unboss"},
+                                                      {Team, "payratio&a=1001"},
+                                                      {Improve, "card&a=1"},
+                                                      {Improve, "card&a=2"},
+                                                      {Improve, "card&a=3"},
+                                                      {Battle, "ranking"},
+                                                      {Battle, "rob"},
+                                                      {Store, "bag&a=1"},
+                                                      {Team, "power"},
+                                                      {Market, "marketb"},
+                                                      {Team, ""}};
     // A go-to never trusts these caches.
     rt().oPower = rt().oSupplier = rt().oRecruit = rt().oBless = rt().oCompose = Value::object();
     int type = 0;
@@ -126,11 +139,12 @@ TEST_F(AffairsTest, AnOpenTaskLeadsToWhereItIsDone) {
     }
 }
 
-TEST_F(AffairsTest, BannersAreFetchedOnceAndLeadToTheirFeature) {
-    openBoard(R"([{"p": "http://cdn.test/a.png", "f": "6"}, {"p": "", "f": 1}, {"p": "http://cdn.test/b.png", "f": 7}])");
+TEST_F(AffairsTest, BannersAreFetchedOnceAndAnUnknownLinkLeadsNowhere) {
+    openBoard(
+        R"([{"p": "http://cdn.test/a.png", "f": "6"}, {"p": "", "f": 1}, {"p": "http://cdn.test/b.png", "f": 7}])");
     EXPECT_TRUE(shows("action.loadfileMC"));
     EXPECT_EQ(placeOf("btn.btnnotice01").x, 345);
-    ASSERT_TRUE(network.answer("a.png", {.body = samplePng()}));
+    ASSERT_TRUE(network.answer("a.png", {.body = kRedBluePng}));
     sent();
 
     tap("2");
@@ -144,6 +158,20 @@ TEST_F(AffairsTest, BannersAreFetchedOnceAndLeadToTheirFeature) {
     tap("1");
     EXPECT_EQ(sent(), "");
     EXPECT_FALSE(shows("action.loadfileMC"));
+}
+
+TEST_F(AffairsTest, ABannerLeadsToItsFeatureAndLeavesTheBoardOpen) {
+    int link = 0;
+    for (const char* request : {"payratio&a=1001", "marketb", "markete", "marketa", "power", "marketc"}) {
+        openBoard(R"([{"p": "http://cdn.test/a.png", "f": )" + std::to_string(++link) + "}]");
+        EXPECT_FALSE(shows("btn.btnnotice01"));
+        sent();
+        tap("action.loadfileMC");
+        EXPECT_EQ(sent(), request);
+        EXPECT_TRUE(rt().win_Board_Ctrl);
+        reply(R"({"rs": 0})");
+        rt().cleanMC();
+    }
 }
 
 TEST_F(AffairsTest, TheCheckInMakesUpMissedDaysAndClaimsTheWeekShown) {

@@ -6,7 +6,8 @@ namespace {
 constexpr const char *kWorship = "scene.scenebuild401", *kRest = "scene.scenebuild402",
                      *kAlchemy = "scene.scenebuild403", *kHunting = "scene.scenebuild404",
                      *kFishing = "scene.scenebuild405", *kGreeting = "scene.scenebuild406";
-constexpr const char* kAllReady = R"({"palace": {"ct1": "1", "ct2": "300", "ct3": "0", "ct4": 0, "ct5": "0"}})";
+constexpr const char* kAllReady =
+    R"({"palace": {"ct1": "1", "ct2": "300", "ct3": "0", "ct4": 0, "ct5": "0"}})";
 
 class PalaceTest : public ClientTest {
 protected:

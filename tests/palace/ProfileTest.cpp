@@ -27,8 +27,9 @@ TEST_F(ProfileTest, ShowsThePlayerAndEveryVipLevel) {
     EXPECT_TRUE(shows("VIP2每天可以购买6次体力，擂台12次，\n跳过战斗动画，参拜双倍奖励。"));
     for (int pull = 0; pull < 5; ++pull)
         drag({680, 520}, {680, 90});
-    EXPECT_TRUE(shows("VIP13每天可以购买17次体力，擂台23次，\n跳过战斗动画，参拜双倍奖励，休息双倍奖励，\n"
-                      "炼丹双倍奖励，垂钓双倍奖励，狩猎双倍奖励，\n招募双倍奖励，神技双倍奖励。"));
+    EXPECT_TRUE(
+        shows("VIP13每天可以购买17次体力，擂台23次，\n跳过战斗动画，参拜双倍奖励，休息双倍奖励，\n"
+              "炼丹双倍奖励，垂钓双倍奖励，狩猎双倍奖励，\n招募双倍奖励，神技双倍奖励。"));
     EXPECT_EQ(placeOf("icon.iconbgbrown", -1).y - placeOf("bg.winboardMMC").y, 200);
 }
 
@@ -84,7 +85,8 @@ TEST_F(ProfileTest, TheMusicSwitchStopsTheMusicAndResumesWithTheNextTrack) {
 
 TEST_F(ProfileTest, BeforeLoginTheSavedSettingsAreLoadedNotOverwritten) {
     launch();
-    FuncConfig::setSettingConfig(*Value::parse(R"(["?", {"n": "fightmusic", "v": "0"}, {"n": "effectmusic", "v": "0"}])"));
+    FuncConfig::setSettingConfig(
+        *Value::parse(R"(["?", {"n": "fightmusic", "v": "0"}, {"n": "effectmusic", "v": "0"}])"));
     openSettings();
     tap("开启/关闭音乐");
     EXPECT_EQ(FuncConfig::getSettingConfig(), *Value::parse(R"([{"n": "bgmusic", "v": "1"},
@@ -125,9 +127,10 @@ TEST_F(ProfileTest, TheButtonsDependOnTheBuildAndTheAccount) {
         bool bind, check, login;
     };
     signIn();
-    for (const Case& row : {Case{"mobile", "bv", 0, false, true, true}, Case{"mobile", "nd", 1, true, false, true},
-                            Case{"sns", "bv", 1, false, false, true}, Case{"mobile", "qq", 1, false, false, false},
-                            Case{"mobile", "bv", 1, true, true, true}}) {
+    for (const Case& row :
+         {Case{"mobile", "bv", 0, false, true, true}, Case{"mobile", "nd", 1, true, false, true},
+          Case{"sns", "bv", 1, false, false, true}, Case{"mobile", "qq", 1, false, false, false},
+          Case{"mobile", "bv", 1, true, true, true}}) {
         SCOPED_TRACE(std::string(row.type) + row.platform);
         rt().gameType = row.type;
         rt().gamePlat = row.platform;

@@ -7,7 +7,7 @@ namespace {
 class WorldBoardTest : public ClientTest {
 protected:
     void SetUp() override {
-        signIn(R"({"scroll": {}})");
+        signIn();
         wait(kOneSecond);
         replyToPoll(R"({"scroll": {"ts": [{"t": 1, "c": "旧闻"}]}})");
         tap("action.speakBTN");
@@ -50,12 +50,16 @@ TEST_F(WorldBoardTest, AfterAPostEveryCardLineOpensItsOwnCard) {
     type(0, "安&好");
     tap("btn.btnspeak");
     EXPECT_EQ(sent(), "action&key=i2&c=0&b=%E5%AE%89%26%E5%A5%BD");
-    reply(R"({"key": "i2", "scroll": {"ts": [{"t": 2, "n": "沈棠", "c": "安&好"}, {"t": 1, "c": "二"}, {"t": 1, "c": "三"},
+    reply(
+        R"({"key": "i2", "scroll": {"ts": [{"t": 2, "n": "沈棠", "c": "安&好"}, {"t": 1, "c": "二"}, {"t": 1, "c": "三"},
         {"t": 1, "c": "≮团花扇≯", "ccb": {"t": "2", "c": "201002", "a": "1", "n": "团花扇"}}]}})");
     EXPECT_EQ(fields().at(0)->text(), "");
     EXPECT_FALSE(canTap("沈棠：安&好"));
     tap("团花扇");
     EXPECT_EQ(rt().currentCardType, CardKind::Equipment);
+    EXPECT_TRUE(rt().win_Show_Ctrl && !shows("btn.btnspeak"));
+    tap("返回");
+    EXPECT_TRUE(shows("btn.btnspeak"));
 }
 
 class CourierTest : public ClientTest {
@@ -69,7 +73,8 @@ protected:
         type(0, "雪");
         tap("btn.rob04");
         EXPECT_EQ(sent(), "action&key=h6&b=%E9%9B%AA");
-        reply(R"({"key": "h6", "friendp": {"b": "雪", "ts": [{"n": "慕容雪", "l": "62", "h": "贵妃", "i": )" + id + "}]}}");
+        reply(R"({"key": "h6", "friendp": {"b": "雪", "ts": [{"n": "慕容雪", "l": "62", "h": "贵妃", "i": )" +
+              id + "}]}}");
     }
 };
 
@@ -92,8 +97,10 @@ TEST_F(CourierTest, NobodySearchesForOrSendsToThemselves) {
 
 TEST_F(CourierTest, TheAmountIsJudgedBeforeItIsNarrowed) {
     findPlayer("9");
-    for (const auto& [amount, refusal] : {std::pair{"", "金币数量不能为空！"}, {"1001", "金币不足！"},
-                                          {"-500", "金币数量不能为负数！"}, {"4294967297", "金币不足！"}}) {
+    for (const auto& [amount, refusal] : {std::pair{"", "金币数量不能为空！"},
+                                          {"1001", "金币不足！"},
+                                          {"-500", "金币数量不能为负数！"},
+                                          {"4294967297", "金币不足！"}}) {
         type(1, amount);
         tap("btn.friendtip01");
         EXPECT_EQ(toast(), refusal);

@@ -7,6 +7,7 @@
 #include "screens/cards/Win_CardList_Ctrl.h"
 #include "screens/cards/Win_Improve_Ctrl.h"
 #include "screens/cards/Win_Supplier_Ctrl.h"
+#include "screens/shop/Win_Shop_Ctrl.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ void setBag(Main& rt, const Value& reply, int) {
 }
 
 void setItems(Main& rt, const Value& reply, int code) {
-    constexpr int kUse = 2, kSell = 3;
+    constexpr int kBuy = 1, kUse = 2, kSell = 3;
+    if (code == kBuy && rt.win_Shop_Ctrl) rt.win_Shop_Ctrl->updateMoney();
     if (code == kUse || code == kSell) setBag(rt, reply, code);
 }
 

@@ -31,8 +31,8 @@ void openSettings(Client& client) {
 }
 
 void openCourier(Client& client) {
-    client.rt().updateWinFriendp(client.rt().main_Scene_Ctrl);
-    client.rt().win_Friendp_Ctrl.update();
+    client.tap("menu.menubtn7");
+    client.tap("邮差");
 }
 
 /// For the windows that no control opens.
