@@ -43,6 +43,7 @@ TEST_F(PalaceJourney, ADayInThePalace) {
     EXPECT_TRUE(shows("今日已参拜"));
     EXPECT_EQ(Player{rt().oCub}.gold().toLong(), goldAtFirst + 30);
 
+    waitFor("action.speakBTN");
     tap("action.speakBTN");
     type(0, "海棠开了，同去赏花？");
     tap("btn.btnspeak");

@@ -55,12 +55,6 @@ void addMoneyCounters(Container& view, const Main& rt) {
     view.add(FuncGame::getSilverm(player.silver()), {160, 20});
 }
 
-void addMoneyBars(Container& view, const Main& rt, Point place) {
-    const Player player{rt.oCub};
-    view.add(FuncGame::getGoldBar(player.gold()), place);
-    view.add(FuncGame::getSilverBar(player.silver()), place + Point{180, 0});
-}
-
 void addCardSummary(Container& view, const Main& rt, CardKind kind, const CardRecord& card,
                     Func::Action tap) {
     Func::click(view.add(FuncGame::getCardInfoBig(rt, kind, card.plainFace(), ChangeHint::Shown), {80, 67}),

@@ -19,9 +19,8 @@ void addPickerBoard(Container& window, CardKind kind);
 /// The market's untitled frame, with a board inside it.
 void addMarketBoard(Container& window, const Main& rt, std::string_view innerBoard, Point place);
 
-/// The player's gold and silver: the small counters beside the title, and the bars from `place` rightwards.
+/// The player's gold and silver, as the small counters beside the title.
 void addMoneyCounters(Container& view, const Main& rt);
-void addMoneyBars(Container& view, const Main& rt, Point place);
 
 /// The left board's content: the big card, which takes the tap, over its experience, growth and stats.
 void addCardSummary(Container& view, const Main& rt, CardKind kind, const CardRecord& card, Func::Action tap);

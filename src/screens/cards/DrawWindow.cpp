@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "screens/cards/CardWindowParts.h"
+#include "screens/common/MoneyBars.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Counters.h"
 #include "toolkit/views/Pieces.h"
@@ -55,7 +56,7 @@ void DrawWindow::addFrame() {
 void DrawWindow::update() {
     MC& view = content.rebuild();
     ticks.clear();
-    CardWindowParts::addMoneyBars(view, rt, {305, 42});
+    addMoneyBars(view, rt, {305, 42});
     const DrawOffers offers{rt.*wares.offers};
     if (!offers) return;
     for (int position = 0; position < kTiers; ++position) {

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "screens/cards/CardWindowParts.h"
+#include "screens/common/MoneyBars.h"
 #include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
 #include "toolkit/views/Scenery.h"
@@ -36,7 +37,7 @@ void Win_Compose_Ctrl::update() {
         updateList();
         updateView();
     }
-    CardWindowParts::addMoneyBars(money.rebuild(), rt, {46, 38});
+    addMoneyBars(money.rebuild(), rt, {46, 38});
 }
 
 void Win_Compose_Ctrl::updateList() {

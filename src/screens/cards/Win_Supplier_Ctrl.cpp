@@ -6,6 +6,7 @@
 #include "core/records/Player.h"
 #include "screens/cards/CardWindowParts.h"
 #include "screens/cards/TileGrid.h"
+#include "screens/common/MoneyBars.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/views/CardViews.h"
 #include "toolkit/views/Counters.h"
@@ -54,7 +55,7 @@ void Win_Supplier_Ctrl::update() {
 
 void Win_Supplier_Ctrl::updateMoney() {
     MC& view = money.rebuild();
-    CardWindowParts::addMoneyBars(view, rt, kMoneyPlace);
+    addMoneyBars(view, rt, kMoneyPlace);
     view.add(getCoinm(rt, Player{rt.oCub}.greenTokens()), kMoneyPlace + Point{360, 0});
 }
 

@@ -4,9 +4,9 @@
 #include "core/state/SessionState.h"
 #include "toolkit/views/Counters.h"
 
-/// The player's gold and silver, side by side from the origin of `row`.
-inline void addMoneyBars(Container& row, const SessionState& rt) {
+/// The player's gold and silver, side by side.
+inline void addMoneyBars(Container& row, const SessionState& rt, Point place = {}) {
     const Player player{rt.oCub};
-    row.add(FuncGame::getGoldBar(player.gold()));
-    row.add(FuncGame::getSilverBar(player.silver()), {180, 0});
+    row.add(FuncGame::getGoldBar(player.gold()), place);
+    row.add(FuncGame::getSilverBar(player.silver()), place + Point{180, 0});
 }

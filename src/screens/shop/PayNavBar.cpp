@@ -2,7 +2,7 @@
 
 #include "core/Main.h"
 #include "core/Navigation.h"
-#include "toolkit/views/Buttons.h"
+#include "screens/common/BottomTabs.h"
 
 namespace {
 
@@ -26,19 +26,15 @@ constexpr Tab kTabs[] = {
     {PayTab::Activities, "活动", Open::activityBoard},
 };
 
-Point placeOf(PayTab tab) {
-    return {790.0 - 150 * (static_cast<int>(tab) - 1), 555};
-}
-
 }  // namespace
 
 void PayNavBar::update() {
     MC& row = tabs.rebuild();
     for (const Tab& tab : kTabs) {
-        FuncGame::addButtonSmall(row, placeOf(tab.id), ButtonStyle::Confirm, tab.caption, [this, &tab] {
-            rt.cleanMC();
-            tab.open(rt);
-        });
+        BottomTabs::add(row, static_cast<int>(tab.id) - 1, tab.caption, tab.id == rt.currentPayNavType,
+                        [this, &tab] {
+                            rt.cleanMC();
+                            tab.open(rt);
+                        });
     }
-    FuncGame::coverButtonSmall(row, placeOf(rt.currentPayNavType));
 }

@@ -15,7 +15,6 @@ public:
     static constexpr int kSearch = 1, kTransfer = 2;
 
     void update() override;
-    void updateMoney();
     /// The search-and-send panel.
     void updateFight();
     void rm() override;
@@ -23,6 +22,7 @@ public:
 private:
     void addFrame() override;
     void addCourier();
+    void updateMoney();
     void addTransfer(MC& panel, const CourierSearch& found);
 
     void search();

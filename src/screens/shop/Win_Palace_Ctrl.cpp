@@ -13,21 +13,21 @@ constexpr int kSecondsPerExperience = 5;
 constexpr Point kBoardPlace{565, 60}, kClockPlace{28, 286}, kButtonPlace{119, 392};
 
 std::string rulesOf(Building building, const Palace& palace) {
-    const auto doubledFor = [](const std::string& vip) { return "\n\n{VIP" + vip + "}玩家获得奖励加倍。"; };
+    const auto doubledFor = [](const std::string& vip) { return "\n\nVIP" + vip + "玩家获得奖励加倍。"; };
     switch (building) {
         case Building::Worship:
             return "每天可以参拜一次。\n\n每次获得\n{　　" + palace.worshipSilver().text() + " 银币\n　　" +
                    palace.worshipGold().text() + " 金币}" + doubledFor("2");
-        case Building::Rest: return "持续获得经验，超过{5分钟}可以领取，最多积累{24小时}。" + doubledFor("3");
+        case Building::Rest: return "持续获得经验，超过5分钟可以领取，最多积累24小时。" + doubledFor("3");
         case Building::Alchemy:
-            return "每{30分钟}可炼丹一次，每次获得{品质石碎片x1}，最多积累{24小时}。" + doubledFor("4");
+            return "每30分钟可炼丹一次，每次获得品质石碎片x1，最多积累24小时。" + doubledFor("4");
         case Building::Hunting:
-            return "每{1小时}可以狩猎一次，最多积累{24小时}，每次随机获得紫色、橙色、红色或青色碎片。" +
+            return "每1小时可以狩猎一次，最多积累24小时，每次随机获得紫色、橙色、红色或青色碎片。" +
                    doubledFor("6");
         default:
-            return "每{" + palace.fishingInterval().text() + "秒}可以垂钓一次，每次消耗{" +
+            return "每" + palace.fishingInterval().text() + "秒可以垂钓一次，每次消耗" +
                    palace.fishingCost().text() +
-                   "银币}，每次随机获得绿色、蓝色、紫色、橙色、红色或青色碎片。" + doubledFor("5");
+                   "银币，每次随机获得绿色、蓝色、紫色、橙色、红色或青色碎片。" + doubledFor("5");
     }
 }
 
@@ -59,7 +59,7 @@ void Win_Palace_Ctrl::updateInfo() {
     const Palace palace{rt.oPalace};
     seconds = palace.seconds(building);
     const Label rules = FuncText::getTextField({34, 44, 316, 250}, rulesOf(building, palace), kWhite, 22);
-    rules->setLeading(8);
+    rules->setLeading(5);
     pane.add(Func::highlight(rules, kYellow));
     if (building == Building::Worship) {
         addPicture(pane, "bg.palaceoffering", kClockPlace);

@@ -15,9 +15,10 @@ namespace {
 constexpr int kMaxNameLength = 25;
 
 Label prompt(const Value& price) {
-    const std::string cost = isPositive(price) ? "小主，改名需要消耗{" + price.text() + "}金币，" : "";
-    const Label label =
-        FuncText::getTextField({295, 225, 370, 70}, cost + "请输入新名字并确认。", kWhite, 24);
+    const std::string text = isPositive(price)
+                                 ? "小主，改名需要消耗{" + price.text() + "}金币，请输入新名字并确认。"
+                                 : "请输入新名字并确认。";
+    const Label label = FuncText::getTextField({295, 225, 370, 70}, text, kWhite, 24);
     label->setLeading(5);
     return Func::highlight(label, kGold);
 }

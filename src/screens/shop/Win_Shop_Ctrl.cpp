@@ -3,10 +3,10 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/ShopItem.h"
+#include "screens/common/BottomTabs.h"
 #include "screens/common/MoneyBars.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/DragList.h"
-#include "toolkit/views/Buttons.h"
 #include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
 
@@ -49,10 +49,8 @@ void Win_Shop_Ctrl::updateMoney() {
 void Win_Shop_Ctrl::updateNav() {
     MC& row = nav.rebuild();
     for (const Tab& tab : kTabs) {
-        const Point place{790.0 - 150 * (tab.number - 1), 555};
-        FuncGame::addButtonSmall(row, place, ButtonStyle::Confirm, tab.caption,
-                                 [this, tab] { chooseTab(tab.number, tab.shopType); });
-        if (tab.number == rt.currentShopNavType) FuncGame::coverButtonSmall(row, place);
+        BottomTabs::add(row, tab.number - 1, tab.caption, tab.number == rt.currentShopNavType,
+                        [this, tab] { chooseTab(tab.number, tab.shopType); });
     }
 }
 
