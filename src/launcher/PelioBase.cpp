@@ -8,7 +8,6 @@
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Package.h"
-#include "platform/native/SdkObject.h"
 #include "toolkit/assets/PackageArt.h"
 #include "toolkit/text/FuncText.h"
 #include "toolkit/views/LoadBar.h"
@@ -22,7 +21,7 @@ PelioBase& PelioBase::launch(const LaunchSettings& settings, NativeBridge& nativ
 }
 
 PelioBase::PelioBase(const LaunchSettings& settings, NativeBridge& native, const char* gamePlat,
-                     const char* gameChannelId)
+                     const char* gameChannelId, const SdkArguments& sdkOptions)
     : handOver(settings.identity), build(settings.build) {
     if (handOver.gamePlat.empty()) handOver.gamePlat = gamePlat;
     if (handOver.gameChannelId.empty()) handOver.gameChannelId = gameChannelId;
@@ -30,13 +29,13 @@ PelioBase::PelioBase(const LaunchSettings& settings, NativeBridge& native, const
     handOver.brevAneExt = std::make_shared<BrevExtension>(native, nullptr, true);
     handOver.brevXgPushExt = std::make_shared<BrevXgExtension>(native, nullptr, true);
     handOver.clean = [this] { clean(); };
-    if (settings.hasSdks) openSdks(native);
+    if (settings.hasSdks) openSdks(native, sdkOptions);
 }
 
-void PelioBase::openSdks(NativeBridge& native) {
-    handOver.brevPayExt = native.openSdk(NativeBridge::kPaySdk);
+void PelioBase::openSdks(NativeBridge& native, const SdkArguments& storeOptions) {
+    handOver.brevPayExt = native.openSdk(NativeBridge::kPaySdk, {});
     (handOver.gamePlat == "gf" ? handOver.brevPlatGfanExt : handOver.brevPlatExt) =
-        native.openSdk(handOver.gamePlat);
+        native.openSdk(handOver.gamePlat, storeOptions);
     handOver.getGate = [this](FuncGfan& bridge) { getGate(bridge); };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launcher/LaunchSettings.h"
+#include "platform/native/SdkObject.h"
 #include "toolkit/Layer.h"
 #include "toolkit/assets/LoadElement.h"
 
@@ -24,12 +25,12 @@ public:
 
 protected:
     PelioBase(const LaunchSettings& settings, NativeBridge& native, const char* gamePlat,
-              const char* gameChannelId);
+              const char* gameChannelId, const SdkArguments& sdkOptions = {});
 
     virtual void addLogo(MC& logo);
 
 private:
-    void openSdks(NativeBridge& native);
+    void openSdks(NativeBridge& native, const SdkArguments& storeOptions);
     void getGate(FuncGfan& bridge) const;
 
     void updateLogo();

@@ -1,6 +1,7 @@
 #include "PayFixture.h"
 #include "core/pay/Orders.h"
 #include "core/sdk/StorePlatform.h"
+#include "launcher/LaunchSettings.h"
 
 using testing::IsEmpty;
 
@@ -237,6 +238,13 @@ TEST_F(Stores, AnIncompleteOrderOrAnEmptyResultGoesNoFurther) {
     EXPECT_EQ(sent(), "");
 }
 
+TEST(PlatformSettings, RefuseWhatCannotWork) {
+    for (const char* bad : {R"({"sdk": "real"})", R"({"version": "1.1.3"})", R"({"user_sk": {}})",
+                            R"({"webPortal": "file:///tmp"})"}) {
+        EXPECT_THROW(LaunchSettings::parse(bad), std::runtime_error) << bad;
+    }
+}
+
 std::string webBuild(const std::string& packageBase) {
     return R"({"gamePlat": "qq", "gameType": "sns", "user_id": 70, "user_sk": "page-key", "gate": {"vcc": "12"},
         "version": {"d": ")" +
@@ -261,6 +269,13 @@ TEST_F(Stores, TheWebEditionFetchesItsPackagesAndPaysOnItsPage) {
     replyOrder("p7");
     EXPECT_THAT(application.scriptCalls, testing::ElementsAre("toDialogBuy(6.8)"));
     EXPECT_FALSE(rt().oPalipay);
+}
+
+TEST_F(Stores, TheLargestPackagesFitThroughRealHttp) {
+    useStandin(Wire::Loopback);
+    launch(on("360", R"("gameType": "sns")"));
+    EXPECT_TRUE(waitFor("login.btngamestart"));
+    EXPECT_THAT(log.problems, IsEmpty());
 }
 
 TEST_F(Stores, AServerCannotPointThePackagesAtLocalFiles) {

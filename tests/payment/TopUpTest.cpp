@@ -122,7 +122,7 @@ public:
         context = opened.get();
         return opened;
     }
-    std::shared_ptr<SdkObject> openSdk(std::string_view) override { return nullptr; }
+    std::shared_ptr<SdkObject> openSdk(std::string_view, const SdkArguments&) override { return nullptr; }
 
     NativeContext* context = nullptr;
 

@@ -83,8 +83,8 @@ public:
                                         const std::string& contextType) override {
         return std::make_unique<Context>(standin.open(extensionId, contextType), calls);
     }
-    std::shared_ptr<SdkObject> openSdk(std::string_view name) override {
-        auto inner = standin.openSdk(name);
+    std::shared_ptr<SdkObject> openSdk(std::string_view name, const SdkArguments& options) override {
+        auto inner = standin.openSdk(name, options);
         return inner ? std::make_shared<RecordingSdk>(std::move(inner), sdkCalls) : nullptr;
     }
 

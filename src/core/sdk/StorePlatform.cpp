@@ -32,7 +32,7 @@ bool StorePlatform::takesPrepaidCards() const {
 }
 
 std::string StorePlatform::priceText(const PayTier& tier) const {
-    return "充" + tier.price().text() + "元";
+    return "充" + tier.price().text() + "元得";
 }
 
 PayOffer StorePlatform::offerFor(const PayTier& tier) const {

@@ -43,7 +43,7 @@ public:
     /// False on the one channel whose top-up window is only for show.
     bool sellsGold() const;
     bool takesPrepaidCards() const;
-    /// "充6元"
+    /// The first line of a tier's tile: "充6元得".
     virtual std::string priceText(const PayTier& tier) const;
     virtual PayOffer offerFor(const PayTier& tier) const;
     /// Hands the store's SDK an order that was created with that action code.

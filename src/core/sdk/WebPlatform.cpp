@@ -21,7 +21,7 @@ void WebPlatform::startLogin(const HandOver& source) {
 }
 
 std::string WebPlatform::priceText(const PayTier& tier) const {
-    return std::to_string(tier.price().toLong() * kPointsPerYuan) + " Q点";
+    return std::to_string(tier.price().toLong() * kPointsPerYuan) + " Q点得";
 }
 
 PayOffer WebPlatform::offerFor(const PayTier&) const {

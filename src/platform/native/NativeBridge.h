@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class SdkObject;
+#include "platform/native/SdkObject.h"
 
 /// The line to one native extension: named calls out, status events back.
 class NativeContext {
@@ -28,5 +28,5 @@ public:
     virtual std::unique_ptr<NativeContext> open(const std::string& extensionId,
                                                 const std::string& contextType) = 0;
     /// Nothing when there is no such SDK.
-    virtual std::shared_ptr<SdkObject> openSdk(std::string_view name) = 0;
+    virtual std::shared_ptr<SdkObject> openSdk(std::string_view name, const SdkArguments& options) = 0;
 };

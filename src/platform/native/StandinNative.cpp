@@ -50,6 +50,6 @@ std::unique_ptr<NativeContext> StandinNative::open(const std::string&, const std
     return std::make_unique<StandinContext>();
 }
 
-std::shared_ptr<SdkObject> StandinNative::openSdk(std::string_view name) {
+std::shared_ptr<SdkObject> StandinNative::openSdk(std::string_view name, const SdkArguments&) {
     return StandinSdk::open(name);
 }

@@ -9,5 +9,5 @@ class StandinNative : public NativeBridge {
 public:
     std::unique_ptr<NativeContext> open(const std::string& extensionId,
                                         const std::string& contextType) override;
-    std::shared_ptr<SdkObject> openSdk(std::string_view name) override;
+    std::shared_ptr<SdkObject> openSdk(std::string_view name, const SdkArguments& options) override;
 };

@@ -13,6 +13,7 @@ using namespace Pieces;
 namespace {
 
 constexpr double kPanelWidth = 690, kMethodWidth = 130;
+constexpr Rect kAboveTabs{-160, -64, 1280, 617};
 
 void addLine(MC& view, const Rect& box, const std::string& text) {
     view.add(Func::highlight(FuncText::getTextFieldC(box, text, kWhite, 24), kGold));
@@ -33,7 +34,7 @@ void PayChooser::showOverWindow(const PayOffer& offer, const PayTier& tier) {
     view.add(FuncGame::getBackFlowerBig(rt, FlowerLayout::Activity));
     addPicture(view, "title.paymethods", {300, 70});
 
-    MC& row = view.addGroup({80, 185});
+    MC& row = view.addGroup({72, 185});
     const double left = (kPanelWidth - kMethodWidth * std::ssize(offer.methods) - 5) / 2;
     addMethods(row.addGroup({left, 0}), 180, offer, tier);
     addPicture(view, "bg.winboardline", {240, 410});
@@ -43,7 +44,9 @@ void PayChooser::showOverWindow(const PayOffer& offer, const PayTier& tier) {
 }
 
 void PayChooser::showAsPanel(const PayOffer& offer, const PayTier& tier) {
-    MC& view = panel.rebuild({135, 105});
+    MC& cover = panel.rebuild();
+    cover.addStretched(FuncRes::getResByName("icon.iconbgblack"), kAboveTabs);
+    MC& view = cover.addGroup({135, 105});
     addPicture(view, "bg.paychooser");
     addLine(view, {30, 36, 630, 36}, "请选择支付方式，您当前选择充值：{" + tier.gold().text() + "金币}");
     addMethods(view.addGroup({205, 100}), 150, offer, tier);

@@ -20,6 +20,7 @@ using namespace Pieces;
 namespace {
 
 constexpr int kMaid = 101001;
+constexpr Rect kAwardWell{40, 402, 340, 58};
 constexpr Point kClaimPlace{139, 462};
 
 constexpr int kColumns = 3, kVisibleRows = 2, kTilePictures = 6, kMaxTiers = 60;
@@ -73,9 +74,11 @@ void Win_Pay_Ctrl::addAward(MC& panel, const PayRatio& ratio) {
     Func::click(panel.add(FuncGame::getCardSmall(rt, card.linkKind(), card.faceWithGrowth()), {141, 200}),
                 [this, card] { Open::cardDetail(rt, *this, card.linkKind(), card.value()); });
 
-    const Label text = FuncText::getTextFieldC({45, 404, 330, 58}, ratio.awardText(), kWhite, 18);
+    addPicture(panel, "bg.payawardwell", kAwardWell.origin());
+    const Label text = FuncText::getTextFieldC(kAwardWell, ratio.awardText(), kWhite, 18);
     text->setLeading(5);
     panel.add(Func::fmtTxtWithSpecialChar2(text, {U'≮', U'≯'}, {.colour = card.quality().colour()}));
+    text->setY(kAwardWell.y + std::max(0.0, (kAwardWell.height - text->textHeight()) / 2 - 1));
 
     FuncGame::addButtonSmall(panel, kClaimPlace, ButtonStyle::Confirm, "领取",
                              [this] { FuncSetData::sendAction(rt, Query::key("g2"), 1); });
@@ -112,7 +115,7 @@ View Win_Pay_Ctrl::tierTile(const PayTier& tier, int position) const {
     View tile = makeView();
     addPicture(*tile, "btn.btnpay0" + std::to_string(std::min(position, kTilePictures)));
     addText(*tile, Align::Center, {0, 92, kTileWidth, 50},
-            rt.platform->priceText(tier) + "得\n" + tier.gold().text() + "金币", 18);
+            rt.platform->priceText(tier) + "\n" + tier.gold().text() + "金币", 18);
     addRatio(*tile, tier);
     return tile;
 }
