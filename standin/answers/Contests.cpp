@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t kRankingRows = 10;
 constexpr int kBossFightsPerDay = 5;
 constexpr Amount kReviveGold = 20;
-constexpr int kLadderTopRows = 3;
-constexpr int kLadderNearbyRows = 8;
+constexpr int kLadderTopRows = 4;
+constexpr int kLadderNearbyRows = 9;
 constexpr std::array kRewardedStreaks{2, 3, 5, 8, 10};
 
 Wire packsRecord(const std::vector<RewardPack>& packs) {

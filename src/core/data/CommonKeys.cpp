@@ -3,6 +3,8 @@
 #include "core/data/Routes.h"
 #include "core/records/Pending.h"
 #include "core/records/Player.h"
+#include "screens/battle/Win_Attack_Ctrl.h"
+#include "screens/battle/Win_Result_Ctrl.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ void applyPlayer(Main& rt) {
     rt.currentMainInfoKeepGiftTime = player.secondsToKeepGift().toInt();
     rt.main_Info_Ctrl.update();
     rt.main_Menu_Ctrl.update();
+    if (rt.win_Attack_Ctrl) rt.win_Attack_Ctrl->updateLevel();
+    if (rt.win_Result_Ctrl) rt.win_Result_Ctrl->updateMoney();
 }
 
 void applyPending(Main& rt, const Value& reply) {

@@ -70,6 +70,7 @@ void setTaskdes(Main& rt, const Value& reply, int) {
     if (!reply["taskdes"]) return;
     storeActDescriptions(rt, reply);
     rt.main_Scene_Ctrl.update();
+    rt.win_Attack_Ctrl.update();
     if (rt.game_Story_Ctrl) rt.game_Story_Ctrl->onActDescriptions();
 }
 

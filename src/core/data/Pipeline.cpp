@@ -9,6 +9,7 @@ namespace {
 
 constexpr Routes (*kAreas[])() = {
     entryRoutes,
+    battleRoutes,
     cardRoutes,
     payRoutes,
     guildRoutes,

@@ -18,6 +18,7 @@ using Routes = std::span<const Route>;
 
 /// Each area's setters stand in one file with its table.
 Routes entryRoutes();
+Routes battleRoutes();
 Routes cardRoutes();
 Routes payRoutes();
 Routes guildRoutes();

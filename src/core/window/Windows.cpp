@@ -22,7 +22,17 @@
 #include "screens/entry/Game_Story_Ctrl.h"
 
 // Battle
+#include "screens/battle/Win_Attack_Ctrl.h"
 #include "screens/battle/Win_Award_Ctrl.h"
+#include "screens/battle/Win_Boss_Ctrl.h"
+#include "screens/battle/Win_Challenge_Ctrl.h"
+#include "screens/battle/Win_Drop_Ctrl.h"
+#include "screens/battle/Win_Explain_Ctrl.h"
+#include "screens/battle/Win_Fight_Ctrl.h"
+#include "screens/battle/Win_Health_Ctrl.h"
+#include "screens/battle/Win_Ranking_Ctrl.h"
+#include "screens/battle/Win_Result_Ctrl.h"
+#include "screens/battle/Win_Rob_Ctrl.h"
 
 // Cards
 #include "screens/cards/Win_Bag_Ctrl.h"

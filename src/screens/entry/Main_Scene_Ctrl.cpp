@@ -1,6 +1,7 @@
 #include "screens/entry/Main_Scene_Ctrl.h"
 
 #include "core/Main.h"
+#include "screens/battle/Scene_Attack_Ctrl.h"
 #include "screens/cards/Scene_Defend_Ctrl.h"
 #include "screens/cards/Scene_Market_Ctrl.h"
 #include "screens/cards/Scene_Store_Ctrl.h"
@@ -14,6 +15,7 @@ namespace {
 std::shared_ptr<Screen> makeScene(Main& rt) {
     switch (rt.currentSceneId) {
         case SceneId::Team: return std::make_shared<Scene_Team_Ctrl>(rt);
+        case SceneId::Battle: return std::make_shared<Scene_Attack_Ctrl>(rt);
         case SceneId::Improve: return std::make_shared<Scene_Defend_Ctrl>(rt);
         case SceneId::Store: return std::make_shared<Scene_Store_Ctrl>(rt);
         case SceneId::Market: return std::make_shared<Scene_Market_Ctrl>(rt);

@@ -1,0 +1,42 @@
+#include "screens/battle/ModeViews.h"
+
+#include "toolkit/DragList.h"
+#include "toolkit/text/Highlight.h"
+#include "toolkit/views/Pieces.h"
+
+using namespace Pieces;
+
+void ModeViews::addBoards(MC& window, std::string_view title, WideBoard wide) {
+    const bool isLeft = wide == WideBoard::Left;
+    addPicture(window, "bg.winboardsmall", {isLeft ? 565.0 : 20.0, 60});
+    addPicture(window, "bg.winboardmiddle", {isLeft ? 15.0 : 410.0, 60});
+    addPicture(window, title, kTitlePlace);
+}
+
+void ModeViews::addCounter(MC& parent, int position, const View& counter) {
+    MC& plate = parent.addGroup({645 + 155.0 * position, 16});
+    addPicture(plate, "bg.trainbgsmall");
+    plate.add(counter, {8, 4});
+}
+
+void ModeViews::addLine(MC& parent, Align align, const Rect& box, const std::string& text, int size) {
+    const Label line = FuncText::getTextField(box, text, kWhite, size);
+    line->setAlign(align);
+    parent.add(Func::highlight(line, kGold));
+}
+
+void ModeViews::addPreviewIcon(MC& parent, std::string_view picture, Point place, Func::Action open) {
+    MC& icon = parent.addGroup(place);
+    addPicture(icon, picture);
+    addClip(icon, "icon.iconshineMC", {24, 22});
+    Func::click(icon, std::move(open));
+}
+
+MC& ModeViews::addRows(MC& parent, const Rect& area, int rows, double pitch) {
+    MC& frame = parent.addGroup(area.origin());
+    frame.setMask({0, 0, area.width, area.height});
+    MC& list = frame.addGroup();
+    list.add(FuncRes::getBlank({0, 0, area.width, pitch * rows}));
+    Func::drag(list, Func::scrollRows(rows, static_cast<int>(area.height / pitch), pitch));
+    return list;
+}

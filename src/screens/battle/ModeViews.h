@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/display/TextField.h"
+#include "platform/io/Value.h"
+#include "toolkit/Func.h"
+#include "toolkit/MC.h"
+
+/// The pieces that the windows of the battle modes share.
+namespace ModeViews {
+
+inline constexpr Point kTitlePlace{320, 4};
+/// For the window's main button.
+inline constexpr Point kActionPlace{738, 555};
+
+/// A title over a narrow board and a wide one.
+enum class WideBoard { Left, Right };
+void addBoards(MC& window, std::string_view title, WideBoard wide);
+
+/// A small counter on a plate, beside the title. Positions count from 0.
+void addCounter(MC& parent, int position, const View& counter);
+/// White text whose spans in braces are highlighted.
+void addLine(MC& parent, Align align, const Rect& box, const std::string& text, int size);
+/// A picture with a shine, which opens a reward preview.
+void addPreviewIcon(MC& parent, std::string_view picture, Point place, Func::Action open);
+/// The holder for `rows` rows within `area`. It can be dragged where they do not fit.
+MC& addRows(MC& parent, const Rect& area, int rows, double pitch);
+
+}  // namespace ModeViews
