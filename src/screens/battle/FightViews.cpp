@@ -60,6 +60,7 @@ View FightViews::speechPanel(const Main& rt, const CampEntry& speaker, const Val
     View panel = makeView();
     panel->setPosition({14, 515});
     addPicture(*panel, "bg.speakbg");
+    addPicture(*panel, "icon.iconspeakmore", {421, 86});
     addPicture(*panel, "bg.speaklight", layout.light).setScale(layout.facing, 1);
     panel->add(getCardView(rt, speaker.templateId()), layout.picture).setScale(layout.facing, 1);
     addText(*panel, Align::Left, {layout.text.x, layout.text.y, 650, 160}, text, 22, layout.colour);

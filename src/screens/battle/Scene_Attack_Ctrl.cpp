@@ -4,10 +4,8 @@
 #include "core/Navigation.h"
 #include "core/records/LevelGates.h"
 #include "core/records/Pending.h"
-#include "toolkit/Func.h"
-#include "toolkit/views/Counters.h"
-#include "toolkit/views/Pieces.h"
-#include "toolkit/views/Scenery.h"
+#include "screens/common/SceneFigure.h"
+#include "toolkit/assets/PackageArt.h"
 
 namespace {
 
@@ -15,25 +13,25 @@ using Mode = LevelGates::Battle;
 
 struct Entry {
     Mode mode;
-    const char* label;
-    int figure;
-    Point place;
+    SceneFigure figure;
     void (*open)(Main&);
 };
 constexpr Entry kEntries[] = {
-    {Mode::Campaign, "副本", 104006, {20, 215}, Open::campaign},
-    {Mode::WorldBoss, "除妖", 110001, {205, 285}, Open::worldBoss},
-    {Mode::Arena, "擂台", 105002, {390, 205}, Open::arena},
-    {Mode::Ladder, "功名", 103005, {575, 285}, Open::ladder},
-    {Mode::Plunder, "抢夺", 101007, {760, 215}, Open::plunder},
+    {Mode::Campaign, {104006, "副本", {20, 215}}, Open::campaign},
+    {Mode::WorldBoss, {110001, "除妖", {205, 285}}, Open::worldBoss},
+    {Mode::Arena, {105002, "擂台", {390, 205}}, Open::arena},
+    {Mode::Ladder, {103005, "功名", {575, 285}}, Open::ladder},
+    {Mode::Plunder, {101007, "抢夺", {760, 215}}, Open::plunder},
 };
 constexpr int kDemonHunter = 107004;
 /// Below this level the badge points at the campaign, above it at the other modes.
 constexpr int kSettledLevel = 5;
 
-int figureOf(const Main& rt, const Entry& entry) {
-    return entry.mode == Mode::WorldBoss && (rt.gamePlat == "wdj" || rt.gamePlat == "60") ? kDemonHunter
-                                                                                          : entry.figure;
+SceneFigure figureOf(const Main& rt, const Entry& entry) {
+    SceneFigure figure = entry.figure;
+    if (entry.mode == Mode::WorldBoss && (rt.gamePlat == "wdj" || rt.gamePlat == "60"))
+        figure.fighterId = kDemonHunter;
+    return figure;
 }
 
 bool hasBadge(const Main& rt, Mode mode) {
@@ -55,14 +53,12 @@ void Scene_Attack_Ctrl::update() {
     const bool knowsGates = rt.oCul && rt.oCub;
     for (const Entry& entry : kEntries) {
         const LevelGate gate = LevelGates{rt}.battle(entry.mode);
+        const SceneFigure figure = figureOf(rt, entry);
         if (entry.mode != Mode::Campaign && !(knowsGates && gate.isOpen())) {
-            Pieces::addClip(row, "action.shadownpcMC", entry.place);
+            figure.addShadowTo(row);
             continue;
         }
-        const Npc npc{
-            .fighterId = figureOf(rt, entry), .name = entry.label, .isNew = knowsGates && gate.isNew()};
-        MC& figure = row.add(FuncGame::getNPC(rt, npc), entry.place);
-        if (rt.oCul && hasBadge(rt, entry.mode)) figure.add(FuncGame::getRedTipSmall("N"), {125, -12});
-        Func::click(figure, [this, &entry] { entry.open(rt); });
+        MC& shown = figure.addTo(row, rt, knowsGates && gate.isNew(), [this, &entry] { entry.open(rt); });
+        if (knowsGates && hasBadge(rt, entry.mode)) SceneFigure::addRedMark(shown);
     }
 }

@@ -9,6 +9,7 @@
 #include "screens/battle/FightViews.h"
 #include "screens/battle/Fighter.h"
 #include "screens/battle/FuncFight.h"
+#include "screens/entry/Game_Story_Ctrl.h"
 #include "toolkit/Toast.h"
 #include "toolkit/assets/Sounds.h"
 #include "toolkit/views/Buttons.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr Milliseconds kPauseBeforeStart = 300, kPauseBeforeResult = 2000;
 constexpr int kAutoLevel = 10;
 constexpr int kBackgrounds = 8, kHitEffects = 3, kHitSounds = 6;
-constexpr int kScriptedFights = 2;
 
 bool hasFog(FightKind kind) {
     return kind == FightKind::Campaign || kind == FightKind::GuildBoss || kind == FightKind::WorldBoss;
@@ -35,8 +35,11 @@ bool offersAuto(const Main& rt) {
 
 /// After a scripted fight, the story goes on with its next stage.
 void continueStory(Main& rt) {
-    if (rt.currentGamePkId < 1 || rt.currentGamePkId > kScriptedFights) return rt.removeGameStory();
+    const int fought = rt.currentGamePkId;
+    if (fought < Game_Story_Ctrl::kFirstClip || fought >= Game_Story_Ctrl::kLastClip)
+        return rt.removeGameStory();
     rt.updateGameStory();
+    rt.game_Story_Ctrl->updateAction(fought + 1);
 }
 
 }  // namespace

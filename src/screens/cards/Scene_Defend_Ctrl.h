@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/window/Scene_Ctrl.h"
-#include "screens/cards/SceneFigure.h"
+#include "screens/common/SceneFigure.h"
 #include "toolkit/views/Quality.h"
 
 /// The improvement hub: a figure for each kind of card.

@@ -3,7 +3,7 @@
 #include "core/records/LevelGates.h"
 #include "core/records/Pending.h"
 #include "core/window/Scene_Ctrl.h"
-#include "screens/cards/SceneFigure.h"
+#include "screens/common/SceneFigure.h"
 
 /// The market: the two draws, the shop, composing and the courier.
 class Scene_Market_Ctrl : public Scene_Ctrl {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/LevelGates.h"
-#include "screens/cards/SceneFigure.h"
+#include "screens/common/SceneFigure.h"
 #include "toolkit/views/ItemTiles.h"
 
 /// One of the storehouse's four bags: a figure in the scene, and a tab of the bag window.

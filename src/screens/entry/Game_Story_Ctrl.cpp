@@ -150,7 +150,8 @@ void Game_Story_Ctrl::confirmName() {
 
 void Game_Story_Ctrl::addSpeechBar(const std::string& line, Func::Action back, Func::Action next) {
     MC& bar = page->addGroup({20, 490});
-    addPicture(bar, "bg.speakbg");
+    Func::size(addPicture(bar, "bg.speakbg"), 920, 138);
+    addPicture(bar, "bg.storycameo");
     addText(bar, Align::Left, {146, 53, 400, 36}, line, 22);
     if (back) FuncGame::addButtonSmall(bar, {540, 31}, ButtonStyle::Return, "返回", std::move(back));
     FuncGame::addButtonBig(bar, {686, 31}, ButtonStyle::Confirm, "下一步", std::move(next));

@@ -1,4 +1,4 @@
-#include "screens/cards/SceneFigure.h"
+#include "screens/common/SceneFigure.h"
 
 #include "toolkit/assets/FuncRes.h"
 #include "toolkit/views/Counters.h"
