@@ -8,12 +8,7 @@
 namespace {
 
 constexpr Routes (*kAreas[])() = {
-    entryRoutes,
-    battleRoutes,
-    cardRoutes,
-    payRoutes,
-    guildRoutes,
-    palaceRoutes,
+    entryRoutes, battleRoutes, cardRoutes, payRoutes, guildRoutes, palaceRoutes,
 };
 
 bool lists(std::string_view names, const std::string& name) {

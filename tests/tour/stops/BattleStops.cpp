@@ -16,10 +16,10 @@ void openMap(Client& client) {
     openMode(client, "副本");
 }
 
-/// The first act is won with all its stars.
+/// The fifth act is won with all its stars.
 void openGuardedGate(Client& client) {
     openMap(client);
-    client.tap("第 1 幕");
+    client.tap("第 5 幕");
     client.tap("bg.attackbgname", -1);
 }
 
