@@ -4,6 +4,7 @@
 #include "core/net/CardRequest.h"
 #include "core/records/Bag.h"
 #include "core/records/CardLists.h"
+#include "platform/io/Log.h"
 #include "screens/cards/Win_CardList_Ctrl.h"
 #include "screens/cards/Win_Improve_Ctrl.h"
 #include "screens/cards/Win_Supplier_Ctrl.h"
@@ -14,10 +15,16 @@ namespace {
 /// The codes of a market request that fetches the offers, and of one that buys.
 constexpr int kFetch = 0, kPurchase = 1;
 
+/// Whether a reply carries `list`, and for a kind or type that has a place in its cache.
+bool isStorable(const Record& list, int index) {
+    if (list && index < 0) Log::warning("A list of cards or items of an unknown kind is ignored");
+    return index >= 0;
+}
+
 /// Stores the reply's cards of one kind, and says whether it had any.
 bool storeCards(Main& rt, const Value& reply) {
     const CardList list{reply["card"]};
-    if (list.kindIndex() < 0) return false;
+    if (!isStorable(list, list.kindIndex())) return false;
     rt.oCard.set(list.kindIndex(), list.cards());
     if (list.count().toNumber() != 0) rt.oCardnum.set(list.kindIndex(), list.count());
     return true;
@@ -60,7 +67,7 @@ void setCard(Main& rt, const Value& reply, int code) {
 
 void setCardeat(Main& rt, const Value& reply, int code) {
     const CardList list{reply["cardeat"]};
-    if (list.kindIndex() < 0) return;
+    if (!isStorable(list, list.kindIndex())) return;
     rt.oCardeat.set(list.kindIndex(), list.cards());
     if (code != CardRequest::kForFeeding) return;
     rt.win_CardUpgrade_Ctrl.update();
@@ -123,7 +130,7 @@ void setCardDrop(Main& rt, const Value& reply, int) {
 
 void setBag(Main& rt, const Value& reply, int) {
     const Bag bag{reply["bag"]};
-    if (bag.index() < 0) return;
+    if (!isStorable(bag, bag.index())) return;
     rt.oBag.set(bag.index(), bag.items());
     rt.win_Bag_Ctrl.update();
 }

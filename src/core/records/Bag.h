@@ -7,8 +7,8 @@ class Bag : public Record {
 public:
     using Record::Record;
 
-    /// The place in `oBag` of a bag's type; -1 for a type below 1.
-    static int indexOf(int type) { return type > 0 ? type - 1 : -1; }
+    /// The place in `oBag` of a bag's type; -1 for a type that cannot be one.
+    static int indexOf(int type) { return type > 0 && type <= Value::kMaxPaddedSize ? type - 1 : -1; }
 
     int index() const { return indexOf(data["type"].toInt()); }
     Value items() const { return data["ts"]; }

@@ -15,6 +15,9 @@ public:
 
     Value id() const { return data["i"]; }
     Type type() const { return static_cast<Type>(data["t"].toInt()); }
+    bool hasKnownType() const {
+        return (type() >= Type::ItemForTokens && type() <= Type::Item) || type() == Type::Fragment;
+    }
     Value name() const { return data["n"]; }
     /// Of a fragment, the template id of its character.
     Value itemId() const { return data["a"]; }

@@ -18,12 +18,12 @@ namespace {
 
 void addStatBox(MC& box, const CardRecord& card) {
     addPicture(box, "bg.cardbgd");
-    addText(box, Align::Center, {0, 14, 68, 30}, "成长", 20, kLabel);
-    if (card.growth()) addText(box, Align::Center, {0, 42, 68, 30}, growthText(card), 20, kLabel);
+    addText(box, Align::Center, {0, 14, 60, 30}, "成长", 20, kLabel);
+    if (card.growth()) addText(box, Align::Center, {0, 42, 60, 30}, growthText(card), 20, kLabel);
     for (int index = 0; index < std::ssize(kStats); ++index) {
-        const double x = 78 + 124 * (index / kStatsPerColumn), y = 4 + 25 * (index % kStatsPerColumn);
+        const double x = 68 + 116 * (index / kStatsPerColumn), y = 4 + 25 * (index % kStatsPerColumn);
         addText(box, Align::Left, {x, y, 44, 28}, kStats[index].shortLabel, 18);
-        addText(box, Align::Left, {x + 42, y, 84, 28}, card.stat(kStats[index]), 18, kGreen);
+        addText(box, Align::Left, {x + 40, y, 80, 28}, card.stat(kStats[index]), 18, kGreen);
     }
 }
 
@@ -60,7 +60,7 @@ void addCardSummary(Container& view, const Main& rt, CardKind kind, const CardRe
     Func::click(view.add(FuncGame::getCardInfoBig(rt, kind, card.plainFace(), ChangeHint::Shown), {80, 67}),
                 std::move(tap));
     view.add(FuncGame::getCardInfoExp(card.experience()), {101, 393});
-    addStatBox(view.add(makeView(), {46, 428}), card);
+    addStatBox(view.add(makeView(), {60, 428}), card);
 }
 
 void decompose(Main& rt, const CardRecord& card) {

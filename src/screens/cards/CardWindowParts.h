@@ -19,7 +19,7 @@ void addPickerBoard(Container& window, CardKind kind);
 /// The market's untitled frame, with a board inside it.
 void addMarketBoard(Container& window, const Main& rt, std::string_view innerBoard, Point place);
 
-/// The player's gold and silver, as the small counters beside the title.
+/// The player's gold and silver, beside the title.
 void addMoneyCounters(Container& view, const Main& rt);
 
 /// The left board's content: the big card, which takes the tap, over its experience, growth and stats.

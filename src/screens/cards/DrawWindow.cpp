@@ -12,7 +12,6 @@ using namespace Pieces;
 
 namespace {
 
-constexpr const char* kTierNames[DrawWindow::kTiers] = {"普通", "高级", "稀有"};
 constexpr int kRareTier = DrawWindow::kTiers - 1;
 constexpr int kMostGrades = 18;
 constexpr double kPanelWidth = 182, kBadgeWidth = 60;
@@ -73,7 +72,7 @@ void DrawWindow::addPanel(MC& panel, int position, const DrawTier& tier) {
     panel.add(picture("bg.marketbg01"), {-34, -6});
     MC& frame = addClip(panel, "bg.cardbgcMC", {28, 10});
     frame.add(picture(wares.tierPicture + std::to_string(tier.id())), {13, 11});
-    addText(frame, Align::Center, {3, 115, 120, 30}, std::string(kTierNames[position]) + wares.noun, 20);
+    addText(frame, Align::Center, {3, 115, 120, 30}, wares.tierNames[position], 20);
     addGrades(panel, tier);
 
     MC& starBar = panel.addGroup({0, 216});
@@ -85,9 +84,8 @@ void DrawWindow::addPanel(MC& panel, int position, const DrawTier& tier) {
 
     addFiveDrawBox(panel, tier);
     if (position == kRareTier && discount() > 0) {
-        panel.add(picture("icon.wulianchou1"), {126, 281});
-        addText(panel, Align::Center, {134, 283, 104, 24}, "五连抽 " + std::to_string(discount()) + " 折",
-                15);
+        panel.add(picture("icon.wulianchou1"), {92, 281});
+        addText(panel, Align::Center, {96, 283, 112, 24}, "五连抽 " + std::to_string(discount()) + " 折", 16);
     }
     Func::click(panel.add(drawButton(tier.id()), kButtonOffset), [this, id = tier.id()] { drawFrom(id); });
 }
@@ -105,7 +103,7 @@ void DrawWindow::addGrades(MC& panel, const DrawTier& tier) const {
 }
 
 void DrawWindow::addFiveDrawBox(MC& panel, const DrawTier& tier) {
-    MC& box = panel.addGroup({24, 297});
+    MC& box = panel.addGroup({24, 299});
     box.add(FuncRes::getBlank({0, 0, 134, 44}));
     addPicture(box, "btn.checkbox");
     ticks.emplace_back(tier.id(), addPicture(box, "btn.checkround"));
@@ -114,15 +112,12 @@ void DrawWindow::addFiveDrawBox(MC& panel, const DrawTier& tier) {
 }
 
 void DrawWindow::addFooter(MC& view, const DrawOffers& offers) const {
-    const std::string noun = wares.noun, rare = "稀有" + noun, promise = "必中三品" + noun + "卡牌。";
     if (discount() > 0 && !offers.discountEnd().empty()) {
-        addText(
-            view, Align::Center, {170, 564, 770, 30},
-            "截至" + offers.discountEnd() + "前，" + rare + "卡5连抽" + std::to_string(discount()) + "折哦",
-            20, kGold);
+        addText(view, Align::Center, {170, 564, 770, 30},
+                "截至" + offers.discountEnd() + wares.discountLine + std::to_string(discount()) + "折哦", 20,
+                kGold);
     }
-    addText(view, Align::Center, {170, 592, 770, 30}, rare + "首抽" + promise + rare + "五连抽" + promise,
-            20);
+    addText(view, Align::Center, {170, 592, 770, 30}, wares.footer, 20);
 }
 
 int DrawWindow::discount() const {

@@ -8,6 +8,8 @@
 /// Sells random cards at three prices, singly or five at a time.
 class DrawWindow : public Win_Ctrl {
 public:
+    static constexpr int kTiers = 3;
+
     /// What tells the two draws apart.
     struct Wares {
         Value SessionState::*offers;
@@ -15,14 +17,15 @@ public:
         const char* requestTitle;
         /// Followed by the tier's id.
         const char* tierPicture;
-        /// What the texts call these cards.
-        const char* noun;
         Pending::Counter discount;
+        const char* tierNames[kTiers];
+        const char* footer;
+        /// Between the discount's last day and its rate.
+        const char* discountLine;
     };
 
     /// Tiers count from 0.
     static constexpr Point drawButtonPlace(int position) { return panelPlace(position) + kButtonOffset; }
-    static constexpr int kTiers = 3;
     static View drawButton(int tierId);
     static void requestDraw(Main& rt, const Wares& wares, int tierId, bool fiveTimes = false);
 

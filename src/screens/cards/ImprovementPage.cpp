@@ -24,6 +24,7 @@ namespace {
 constexpr int kStatCount = kStats.size();
 constexpr int kFeedSlots = 6, kFires = 10, kFiresPerRow = 5;
 constexpr Colour kGoldCost = 0xCB0000;
+constexpr const char* kAtLimit = "已经达到当前级别上限。";
 
 /// The page's middle, and the two sides of the arrow that shows what a step changes.
 constexpr double kCentre = 680;
@@ -66,11 +67,11 @@ void ImprovementPage::drawTraining() {
     const std::string cap = std::to_string(record.trainingCap());
     for (int index = 0; index < kStatCount; ++index) {
         const double y = 88 + 47 * index;
-        addText(*this, Align::Left, {456, y + 5, 90, 32}, kStats[index].trainingLabel, 22);
+        addText(*this, Align::Left, {456, y + 9, 90, 32}, kStats[index].trainingLabel, 22);
         if (trained[index])
             add(getTrain(trained[index].text() + "/" + cap, gains[index]), {535, y}).setScale(1.2, 1.2);
     }
-    record.canImprove() ? addTrainingButtons() : addLimitLine();
+    record.canImprove() ? addTrainingButtons() : addLimitLine(380);
     if (card.canDecompose() && LevelGates{rt}.decomposing().isOpen()) {
         addButtonSmall(*this, kDecomposePlace, ButtonStyle::Weighty, "分解", [this] {
             confirmDecomposing(rt, card);
@@ -102,7 +103,7 @@ void ImprovementPage::addTrainingButtons() {
 void ImprovementPage::drawDevouring() {
     addFeedSlots();
     addFeedGains();
-    if (!record.canImprove()) return addLimitLine();
+    if (!record.canImprove()) return addLimitLine(440);
     addText(*this, Align::Center, line(404), "当前品质满级所需经验：" + record.experienceToTopLevel().text(),
             20);
     if (rt.currentCardType == CardKind::Character) {
@@ -160,15 +161,14 @@ void ImprovementPage::confirmOneClickDevouring() {
 void ImprovementPage::drawEvolving() {
     addStatsWithGains();
     addGradeName(*this, kBefore, card.quality());
-    if (!record.canImprove()) return addLimitLine();
+    if (!record.canImprove()) return addNote(kAtLimit, kWhite, 22);
 
     const Quality next = card.quality().next();
     addGradeName(*this, kAfter, next);
     if (card.level() < record.levelToEvolve().toInt()) {
-        return addText(
-            *this, Align::Center, line(370),
-            "卡牌等级达到" + record.levelToEvolve().text() + "级，可提升到" + next.gradeName() + "。", 20,
-            kLabel);
+        return addNote(
+            "卡牌等级达到" + record.levelToEvolve().text() + "级，可提升到" + next.gradeName() + "。", kLabel,
+            20);
     }
     addMaterialNeed(true);
     addRaiseButton("进化");
@@ -178,7 +178,7 @@ void ImprovementPage::drawStarring() {
     addStatsWithGains();
     addCentred(*this, getStarBigById(card.stars()), kBefore);
     addCentred(*this, getStarBigById(card.stars() + 1.0), kAfter);
-    if (!record.canImprove()) return addLimitLine();
+    if (!record.canImprove()) return addNote(kAtLimit, kWhite, 22);
     addMaterialNeed(rt.currentCardType == CardKind::Character);
     addRaiseButton("升星");
 }
@@ -187,9 +187,8 @@ void ImprovementPage::drawLevel() {
     addStatsWithGains();
     addCentred(*this, FuncNum::getNumsR(FuncNum::kLevel, card.level()), kBefore);
     addCentred(*this, FuncNum::getNumsR(FuncNum::kLevel, card.level() + 1.0), kAfter);
-    if (!record.canImprove()) return addLimitLine();
-    addPicture(*this, "bg.levelnote", {440, 290});
-    add(FuncText::getTextField({590, 330, 314, 150}, record.description(), kWhite, 22)).setLeading(8);
+    if (!record.canImprove()) return addNote(kAtLimit, kWhite, 22);
+    addNote(record.description(), kWhite, 22);
 }
 
 void ImprovementPage::drawCultivating() {
@@ -203,7 +202,7 @@ void ImprovementPage::drawCultivating() {
         addGainBox(boxPlace(index / kStatsPerColumn, 250 + 40 * (index % kStatsPerColumn)),
                    kStats[index].shortLabel, record.cultivatedBonus(kStats[index]), kWhite);
     }
-    if (!record.canImprove()) return addLimitLine();
+    if (!record.canImprove()) return addLimitLine(440);
     addCultivationGains();
     addText(*this, Align::Left, {456, 438, 220, 62},
             "修为：" + record.pointsHeld().text() + "\n所需修为：" + record.pointsNeeded().text(), 22,
@@ -223,6 +222,7 @@ void ImprovementPage::addCultivationGains() {
 }
 
 void ImprovementPage::addStatsWithGains() {
+    addPicture(*this, "bg.stepplate", {460, 84});
     addPicture(*this, "icon.iconarrow", {kCentre - 22, 91});
     addPicture(*this, "bg.winbgk", {440, 150});
     const Value gains = record.statGains();
@@ -240,14 +240,17 @@ void ImprovementPage::addStatsWithGains() {
 void ImprovementPage::addMaterialNeed(bool showsMaterial) {
     const MaterialNeed need = record.need();
     const double left = showsMaterial ? 656 : 536;
-    addText(*this, Align::Left, {446, 296, 90, 38}, "所需：", 26);
-    add(FuncText::getTextField({left, 298, 930 - left, 72},
+    addPicture(*this, "bg.needboard", {440, 280});
+    addText(*this, Align::Left, {452, 294, 90, 38}, "所需：", 26);
+    add(FuncText::getTextField({left, 296, 920 - left, 72},
                                need.name.text() + "：" + need.held.text() + "/" + need.needed.text() +
                                    "\n银币：" + need.silver.text(),
                                kWhite, 22))
         .setLeading(8);
-    TextSc& goldLine =
-        add(FuncText::getTextField({left, 367, 260, 32}, "金币：" + need.gold.text(), kGoldCost, 22));
+    MC& goldLine = addGroup({left, 367});
+    // Its dark red needs a light ground.
+    addPicture(goldLine, "bg.goldcost", {-6, -1});
+    addText(goldLine, Align::Left, {0, 0, 170, 32}, "金币：" + need.gold.text(), 22, kGoldCost);
 
     MC& box = addGroup({500, 446});
     addPicture(box, "btn.checkbox");
@@ -295,8 +298,11 @@ void ImprovementPage::addRaiseButton(const char* caption) {
                    [this] { window.act(actionKey, "c", window.currentStoneType); });
 }
 
-void ImprovementPage::addLimitLine() {
-    // Clear of the decompose button, which stays at the limit.
-    const bool isTraining = rt.currentBoostType == improvementTabCode(CardKind::Character, 0);
-    addText(*this, Align::Center, line(isTraining ? 380 : 440), "已经达到当前级别上限。", 22);
+void ImprovementPage::addNote(const Value& text, Colour colour, int size) {
+    addPicture(*this, "bg.improvenote", {440, 284});
+    add(FuncText::getTextField({544, 360, 372, 120}, text, colour, size)).setLeading(8);
+}
+
+void ImprovementPage::addLimitLine(double y) {
+    addText(*this, Align::Center, line(y), kAtLimit, 22);
 }

@@ -45,7 +45,9 @@ private:
     void addGainBox(Point place, const char* label, const Value& figure, Colour labelColour);
     /// The main button of a page that may pay with gold.
     void addRaiseButton(const char* caption);
-    void addLimitLine();
+    /// Fills the lower half of a page that has nothing to press.
+    void addNote(const Value& text, Colour colour, int size);
+    void addLimitLine(double y);
 
     void devour();
     void confirmOneClickDevouring();

@@ -37,7 +37,7 @@ void Win_Compose_Ctrl::update() {
         updateList();
         updateView();
     }
-    addMoneyBars(money.rebuild(), rt, {46, 38});
+    addMoneyBars(money.rebuild({56, 38}), rt);
 }
 
 void Win_Compose_Ctrl::updateList() {

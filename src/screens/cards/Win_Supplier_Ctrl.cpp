@@ -3,7 +3,7 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/Goods.h"
-#include "core/records/Player.h"
+#include "platform/io/Log.h"
 #include "screens/cards/CardWindowParts.h"
 #include "screens/cards/TileGrid.h"
 #include "screens/common/MoneyBars.h"
@@ -18,23 +18,28 @@ using namespace FuncGame;
 namespace {
 
 constexpr TileGrid::Layout kGrid{"bg.boardshade01MC", {42, 88}, {12, 12}, 6, {145, 220}, 1};
-constexpr Point kMoneyPlace{215, 42};
 constexpr const char* kTokenSources =
     "绿头牌：通过[除妖]首次可获得一个，开启装备可获得一个；[宗府]征讨每个boss每天一个；[任务]"
     "三星通关有几率掉落。";
 
-/// Adds nothing, and says so, for goods of an unknown type.
-bool addWare(MC& tile, const Main& rt, const Goods& goods) {
+Value knownGoods(const Value& all) {
+    Value::List known = all.items();
+    if (std::erase_if(known, [](const Value& goods) { return !Goods{goods}.hasKnownType(); }) > 0) {
+        Log::warning("The supplier offers goods of an unknown type; they are left out");
+    }
+    return Value::list(std::move(known));
+}
+
+void addWare(MC& tile, const Main& rt, const Goods& goods) {
     const ItemFace item{.id = goods.itemId(), .name = goods.name()};
     switch (goods.type()) {
         case Goods::Type::ItemForTokens:
-        case Goods::Type::Item: tile.add(getItemBig(rt, item)); return true;
-        case Goods::Type::Fragment: tile.add(getItemChipBig(rt, item), {0, 5}); return true;
+        case Goods::Type::Item: tile.add(getItemBig(rt, item)); break;
+        case Goods::Type::Fragment: tile.add(getItemChipBig(rt, item), {0, 5}); break;
         case Goods::Type::Card:
             tile.add(getCardSmall(rt, goods.cardKind(), goods.cardFace()), {-5, -5});
-            return true;
+            break;
     }
-    return false;
 }
 
 }  // namespace
@@ -47,21 +52,21 @@ void Win_Supplier_Ctrl::addFrame() {
 void Win_Supplier_Ctrl::update() {
     MC& view = grid.rebuild();
     if (rt.oSupplier) {
-        TileGrid::addTo(view, kGrid, Goods::listOf(rt.oSupplier),
+        TileGrid::addTo(view, kGrid, knownGoods(Goods::listOf(rt.oSupplier)),
                         [this](const Value& goods) { return goodsTile(Goods{goods}); });
     }
     updateMoney();
 }
 
 void Win_Supplier_Ctrl::updateMoney() {
-    MC& view = money.rebuild();
-    addMoneyBars(view, rt, kMoneyPlace);
-    view.add(getCoinm(rt, Player{rt.oCub}.greenTokens()), kMoneyPlace + Point{360, 0});
+    MC& view = money.rebuild({215, 42});
+    addMoneyBars(view, rt);
+    view.add(getCoinm(rt, Player{rt.oCub}.greenTokens()), {360, 0});
 }
 
 View Win_Supplier_Ctrl::goodsTile(const Goods& goods) {
     View tile = makeView();
-    if (!addWare(*tile, rt, goods)) return tile;
+    addWare(*tile, rt, goods);
     tile->add(goods.type() == Goods::Type::ItemForTokens ? getShopCoin(Currency::Coins, goods.tokenPrice())
                                                          : getShopCoin(Currency::Gold, goods.goldPrice()),
               {0, 31});
