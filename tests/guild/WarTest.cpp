@@ -108,8 +108,8 @@ TEST_F(WarTest, PlantingAsksFirstAndUnknownBuildingsAreLeftOut) {
 
 TEST_F(WarTest, AVeteranRevivesOrFightsQuicklyUntilTheTimeIsUp) {
     openBuilding(R"({"c": "101005,1,1,6,1,霍将军", "m": "1", "t": 2, "g": "20"})");
-    EXPECT_EQ(rt().currentAttackGateName, "霍将军");
     exchange("复活再战", "action&key=n2&a=10004", R"({"key": "n2"})");
+    EXPECT_EQ(rt().currentAttackGateName, "霍将军");
     EXPECT_EQ(rt().currentFightType, FightKind::FlagWar);
     tap("速战");
     EXPECT_TRUE(shows("您确认要消耗200金币速战速决吗？"));

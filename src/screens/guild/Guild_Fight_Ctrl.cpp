@@ -1,9 +1,9 @@
 #include "screens/guild/Guild_Fight_Ctrl.h"
 
 #include "core/Main.h"
-#include "core/data/GuildCodes.h"
 #include "core/net/Request.h"
 #include "core/records/GuildCampaign.h"
+#include "screens/battle/Battles.h"
 #include "screens/guild/GuildTable.h"
 #include "screens/guild/GuildViews.h"
 #include "toolkit/views/Buttons.h"
@@ -138,9 +138,7 @@ void Guild_Fight_Ctrl::askForRanking() {
 }
 
 void Guild_Fight_Ctrl::fight(const GuildBoss& boss) {
-    rt.currentFightType = FightKind::GuildBoss;
-    rt.currentAttackGateName = boss.face().name.text();
-    FuncSetData::sendAction(rt, Query::key("j18").add("a", boss.id()), GuildCode::kBossFight);
+    Battles::fight(rt, FightKind::GuildBoss, boss.face().name.text(), Query::key("j18").add("a", boss.id()));
 }
 
 void Guild_Fight_Ctrl::countDown() {

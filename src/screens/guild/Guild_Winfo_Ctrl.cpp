@@ -1,9 +1,9 @@
 #include "screens/guild/Guild_Winfo_Ctrl.h"
 
 #include "core/Main.h"
-#include "core/data/GuildCodes.h"
 #include "core/net/Request.h"
 #include "core/records/FlagWar.h"
+#include "screens/battle/Battles.h"
 #include "screens/common/MoneyBars.h"
 #include "screens/guild/GuildTable.h"
 #include "screens/guild/GuildViews.h"
@@ -14,7 +14,6 @@
 
 using namespace FuncGame;
 using namespace Pieces;
-using FuncSetData::sendAction;
 using GuildViews::addFigure;
 
 namespace {
@@ -43,6 +42,14 @@ void addCostNote(MC& view, const FlagFight& fight) {
             16);
 }
 
+enum class Pace { Single, Quick };
+
+void joinFight(Main& rt, Pace pace) {
+    Query query = Query::key("n2").add("a", rt.currentGuildBossId);
+    if (pace == Pace::Quick) query.add("c", 1);
+    Battles::fight(rt, FightKind::FlagWar, FlagFight{rt.oGwinfo}.bossName(), query);
+}
+
 }  // namespace
 
 void Guild_Winfo_Ctrl::addFrame() {
@@ -62,7 +69,6 @@ void Guild_Winfo_Ctrl::updateBoss() {
     MC& view = boss.rebuild();
     const FlagFight fight{rt.oGwinfo};
     if (!fight) return;
-    if (!fight.bossName().empty()) rt.currentAttackGateName = fight.bossName();
     addText(view, Align::Center, {60, 34, 298, 42}, fight.bossName(), 30, kGold);
     addPicture(view, "bg.winboardline", {44, 76}).setWidth(330);
     if (fight.bossKind())
@@ -91,7 +97,7 @@ void Guild_Winfo_Ctrl::updateButtons() {
     MC& bar = buttons.rebuild();
     addButtonSmall(bar, kMembersButton, ButtonStyle::Confirm, "查看", [this] { openMembers(); });
     if (fight.secondsLeft() <= 0) return;
-    const auto join = [this] { sendAction(rt, prepareFight(), GuildCode::kFlagFight); };
+    const auto join = [this] { joinFight(rt, Pace::Single); };
     if (fight.ownFights() > 0) {
         addButtonSmall(bar, kQuickButton, ButtonStyle::Weighty, "速战", [this] { askForQuickBattle(); });
         addButtonBig(bar, kFightButton, ButtonStyle::Weighty, "复活再战", join);
@@ -100,16 +106,10 @@ void Guild_Winfo_Ctrl::updateButtons() {
     }
 }
 
-Query Guild_Winfo_Ctrl::prepareFight() {
-    rt.currentFightType = FightKind::FlagWar;
-    return Query::key("n2").add("a", rt.currentGuildBossId);
-}
-
 void Guild_Winfo_Ctrl::askForQuickBattle() {
     const std::string gold = std::to_string(FlagFight{rt.oGwinfo}.quickBattleGold());
-    const Query query = prepareFight().add("c", 1);
     FuncConfirm::addConfirmMC(rt, "确 认", "您确认要消耗" + gold + "金币速战速决吗？",
-                              [&root = rt, query] { sendAction(root, query, GuildCode::kFlagFight); });
+                              [&root = rt] { joinFight(root, Pace::Quick); });
 }
 
 void Guild_Winfo_Ctrl::openMembers() {

@@ -2,7 +2,6 @@
 
 #include "core/window/Win_Ctrl.h"
 
-class Query;
 class TextSc;
 
 /// The fight at one building of the flag war: its boss, the guilds' ranking and the ways to join in.
@@ -17,7 +16,6 @@ private:
     void updateBoss();
     void updateRanking();
     void updateButtons();
-    Query prepareFight();
     void askForQuickBattle();
     void openMembers();
     void countDown();

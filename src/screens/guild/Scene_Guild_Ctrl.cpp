@@ -5,34 +5,27 @@
 #include "core/records/LevelGates.h"
 #include "core/records/Membership.h"
 #include "core/records/Pending.h"
+#include "screens/common/SceneFigure.h"
 #include "screens/guild/Guild_Ctrl.h"
-#include "toolkit/Func.h"
-#include "toolkit/views/Counters.h"
-#include "toolkit/views/Pieces.h"
+#include "toolkit/Colours.h"
+#include "toolkit/assets/PackageArt.h"
 #include "toolkit/views/Scenery.h"
 
-using FuncGame::getNPC;
 using FuncSetData::getData;
 
 namespace {
 
-struct TabFigure {
-    Guild_Ctrl::Tab tab;
-    int figureId;
-    const char* name;
-    Point place;
-};
+constexpr int kSteward = 101001, kMinister = 106001;
 
-constexpr int kSteward = 101001, kRecruiter = 110006, kGeneral = 101005, kMinister = 106001;
-constexpr TabFigure kTabFigures[] = {
-    {Guild_Ctrl::Info, kSteward, "宗府", {20, 270}},
-    {Guild_Ctrl::Members, 101002, "属员", {165, 195}},
-    {Guild_Ctrl::Board, 103004, "议事", {300, 280}},
-    {Guild_Ctrl::Campaign, 102007, "征讨", {490, 280}},
+constexpr std::pair<Guild_Ctrl::Tab, SceneFigure> kTabFigures[] = {
+    {Guild_Ctrl::Info, {kSteward, "宗府", {20, 270}}},
+    {Guild_Ctrl::Members, {101002, "属员", {165, 195}}},
+    {Guild_Ctrl::Board, {103004, "议事", {300, 280}}},
+    {Guild_Ctrl::Campaign, {102007, "征讨", {490, 280}}},
 };
-constexpr Point kFlagWarPlace{625, 195}, kMemberRankingPlace{770, 270};
-constexpr Point kCreatePlace{150, 250}, kJoinPlace{398, 275}, kOutsiderRankingPlace{646, 250};
-constexpr Point kBadge{118, -10};
+constexpr SceneFigure kFlagWar{101005, "抢夺", {625, 195}};
+constexpr SceneFigure kCreate{kSteward, "创建", {150, 250}}, kJoin{110006, "加入", {398, 275}};
+constexpr Point kMemberRankingPlace{770, 270}, kOutsiderRankingPlace{646, 250};
 
 }  // namespace
 
@@ -51,37 +44,30 @@ void Scene_Guild_Ctrl::update() {
 }
 
 void Scene_Guild_Ctrl::updateGuild(MC& yard) {
-    for (const TabFigure& figure : kTabFigures) {
-        Func::click(yard.add(getNPC(rt, {figure.figureId, figure.name}), figure.place),
-                    [this, tab = figure.tab] { Guild_Ctrl::openTab(rt, tab); });
-    }
-    MC& general = yard.add(getNPC(rt, {kGeneral, "抢夺"}), kFlagWarPlace);
-    Func::click(general, [this] { getData(rt, {.action = "gwboss"}); });
-    if (Pending{rt.oCph}.has(Pending::FlagWar)) general.add(FuncGame::getRedTipSmall("N"), kBadge);
+    for (const auto& [tab, figure] : kTabFigures)
+        figure.addTo(yard, rt, false, [this, tab = tab] { Guild_Ctrl::openTab(rt, tab); });
+    MC& general = kFlagWar.addTo(yard, rt, false, [this] { getData(rt, {.action = "gwboss"}); });
+    if (Pending{rt.oCph}.has(Pending::FlagWar)) SceneFigure::addRedMark(general);
     addRanking(yard, kMemberRankingPlace);
 }
 
 void Scene_Guild_Ctrl::updateTemp(MC& yard) {
-    const auto addGated = [&](LevelGates::Guild entry, Npc npc, Point place, Func::Action action) {
+    const auto addGated = [&](const SceneFigure& figure, LevelGates::Guild entry, Func::Action open) {
         const LevelGate gate = LevelGates{rt}.guild(entry);
-        npc.isNew = gate.isNew();
-        if (gate.playerLevel != 0 && gate.isOpen()) {
-            Func::click(yard.add(getNPC(rt, npc), place), std::move(action));
-        } else {
-            Pieces::addClip(yard, "action.shadownpcMC", place);
-        }
+        if (gate.playerLevel == 0 || !gate.isOpen()) return figure.addShadowTo(yard);
+        figure.addTo(yard, rt, gate.isNew(), std::move(open));
     };
     if (Membership{rt.oCtm}.role() == GuildRole::Applicant) {
-        yard.add(getNPC(rt, {kSteward, "等待审核", kGold}), kCreatePlace);
+        yard.add(FuncGame::getNPC(rt, {kSteward, "等待审核", kGold}), kCreate.place);
     } else {
-        addGated(LevelGates::Guild::Create, {kSteward, "创建"}, kCreatePlace, [this] { openCreation(); });
+        addGated(kCreate, LevelGates::Guild::Create, [this] { openCreation(); });
     }
-    addGated(LevelGates::Guild::Join, {kRecruiter, "加入"}, kJoinPlace, [this] { openGuildList(); });
+    addGated(kJoin, LevelGates::Guild::Join, [this] { openGuildList(); });
     addRanking(yard, kOutsiderRankingPlace);
 }
 
 void Scene_Guild_Ctrl::addRanking(MC& yard, Point place) {
-    Func::click(yard.add(getNPC(rt, {kMinister, "排行"}), place), [this] {
+    SceneFigure{kMinister, "排行", place}.addTo(yard, rt, false, [this] {
         rt.updateGuildOrder();
         getData(rt, {.action = "gorder"});
     });
