@@ -8,7 +8,7 @@ namespace {
 
 constexpr Colour kOutlineColour = 0x180C0C;
 /// Text with no channel above this would merge with its outline.
-constexpr Colour kDarkChannel = 0x70;
+constexpr Colour kDarkChannel = 0x88;
 constexpr double kMaxPixelSize = 4096;
 
 bool isDark(Colour colour) {

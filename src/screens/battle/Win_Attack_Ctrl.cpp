@@ -123,8 +123,8 @@ void Win_Attack_Ctrl::addGuard(MC& map, const ActRecord& act, const ActDescripti
     MC& tile = map.add(FuncGame::getCardBoss(rt, description.guardId(), description.guardName()), {650, 8});
     if (act.id().toLong() % kActsPerBoss == 0) addPicture(tile, "fight.fightboss", {-22, -4});
     if (!Player{rt.oCub}.stamina()) return;
-    addPicture(tile, "bg.trainbgsmall", {-154, 14});
-    tile.add(FuncGame::getHealthm(rt.currentMainInfoHealthNow, rt.currentMainInfoHealthMax), {-144, 18});
+    addPicture(tile, "bg.trainbgsmall", {-178, 14});
+    tile.add(FuncGame::getHealthm(rt.currentMainInfoHealthNow, rt.currentMainInfoHealthMax), {-168, 18});
 }
 
 void Win_Attack_Ctrl::addGate(MC& map, const GateRecord& gate, int index, const ActDescription& description) {

@@ -84,7 +84,7 @@ void Win_Fight_Ctrl::initCampData(MC& camp, MC& effects) {
             const CampEntry entry{member};
             const std::optional<Point> home = getCharZoneById(entry.slot());
             if (!home || fighterAt(entry.slot())) continue;
-            fighters[entry.slot()] =
+            currentFightCampChar[entry.slot()] =
                 camp.add(std::make_shared<Fighter>(rt, entry, *home, effects.addGroup()));
         }
     }
@@ -119,8 +119,8 @@ void Win_Fight_Ctrl::updateAuto() {
 }
 
 Fighter* Win_Fight_Ctrl::fighterAt(int slot) const {
-    const auto found = fighters.find(slot);
-    return found == fighters.end() ? nullptr : found->second.get();
+    const auto found = currentFightCampChar.find(slot);
+    return found == currentFightCampChar.end() ? nullptr : found->second.get();
 }
 
 FightAction Win_Fight_Ctrl::currentAction() const {

@@ -49,7 +49,8 @@ private:
     void finish();
     void showResult();
 
-    std::map<int, Ref<Fighter>> fighters;
+    /// By slot.
+    std::map<int, Ref<Fighter>> currentFightCampChar;
     Ref<DropCounters> drop_MC;
     Layer auto_MC{*this};
 
