@@ -177,6 +177,7 @@ TEST_F(CampaignTest, ALongRewardStripIsDraggedWithoutClosingTheResult) {
     fight("第 1 回",
           R"("point": {"n": 5, "cs": [{"t": 1, "i": 104003, "n": "梅妃", "a": "1,1,1,1"}], "ts": [)" + cakes +
               cakes + R"({"i": 10004, "m": 2, "n": "人参汤"}]})");
+    waitFrames(10);
     // An outcome above three stars looks like a victory and counts as a defeat.
     EXPECT_TRUE(shows("fight.fight_victory3") && shows("btn.btngotoimprove") && heard("fightfailed"));
     EXPECT_FALSE(shows("梅妃"));

@@ -113,7 +113,7 @@ TEST_F(PlaybackTest, AFighterThatActsOrFallsWhileStillEnteringDoesNotStallIt) {
 TEST_F(PlaybackTest, MissingArtDoesNotStallIt) {
     askForGate();
     reply(R"({"key": "b1", "point": {"n": 3}, "pbattle": {"us": [{"b": 100, "c": 5}, {"b": 99}], "ps": [{
-        "es": [{"b": 200, "h": "x"}], "ts": [[{"e": 1, "f": 200}, {"e": 3, "f": 200, "s": "", "t": "100,1e300"}]]}]}})");
+        "es": [{"b": 200, "h": "x"}], "ts": [[{"e": 1, "f": 200}, {"e": 3, "f": 200, "s": "", "t": "100,-99999999999999999999"}]]}]}})");
     expectResult();
 }
 
