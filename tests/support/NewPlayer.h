@@ -11,5 +11,16 @@ void arrive(Client& client);
 void chooseCompanion(Client& client);
 void chooseName(Client& client);
 void makeChoices(Client& client);
+/// Taps the clip that shows, and watches its fight until the next clip does.
+void fightStoryFight(Client& client);
+/// From the launcher through the whole story to the campaign map.
+void playStory(Client& client);
+
+/// Wins the next campaign gate, from home or from the map, and follows the level-up popup into the guide.
+void levelUp(Client& client);
+/// Taps where the guide's hand points.
+void followHand(Client& client);
+/// Levels up and follows the hand until that step shows.
+void reachStep(Client& client, int step);
 
 }  // namespace NewPlayer

@@ -17,6 +17,14 @@ void watch(Client& client) {
     client.waitFrames(line * kBeat - 15);
 }
 
+template <int step>
+void guideTo(Client& client) {
+    playStory(client);
+    reachStep(client, step);
+    client.outwaitToast();
+    client.waitFrames(10);
+}
+
 const Tour kGuide{"guide",
                   {
                       {"Game_Story_Ctrl_intro",
@@ -53,6 +61,9 @@ const Tour kGuide{"guide",
                       {"Game_Story_Ctrl_fox", watch<2, 4>, TourStop::Unlaunched},
                       {"Game_Story_Ctrl_maid", watch<3, 3>, TourStop::Unlaunched},
                       {"Game_Story_Ctrl_dawn", watch<3, 4>, TourStop::Unlaunched},
+        {"Game_Newhand_Ctrl", guideTo<1001>, TourStop::Unlaunched},
+        {"Game_Newhand_Ctrl_card", guideTo<1003>, TourStop::Unlaunched},
+        {"Game_Newhand_Ctrl_speech", guideTo<2004>, TourStop::Unlaunched},
                   }};
 
 }  // namespace

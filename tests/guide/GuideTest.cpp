@@ -1,0 +1,116 @@
+#include "support/NewPlayer.h"
+
+using NewPlayer::followHand;
+
+namespace {
+
+class GuideTest : public ClientTest {
+protected:
+    /// The step that shows; 0 without the guide's layer.
+    int step() const { return rt().newhand_Ctrl ? rt().currentNewHandId : 0; }
+
+    /// Up to the request for the cards that could fill the team's second slot.
+    void reachEmptySlot() {
+        signIn(R"({"step": "3", "ctb": {"ts": [{"i": "11", "c": "102001", "l": "1", "n": "兰贵人", "a": "3"}]}})");
+        followHand(*this);
+        followHand(*this);
+        ASSERT_EQ(sent(), "card&a=1");
+    }
+};
+
+TEST_F(GuideTest, TheStagePicksTheChain) {
+    signIn();
+    const std::map<int, int> firstSteps{{3, 1001},  {4, 1001},  {5, 2001},  {6, 2001},  {7, 2008},
+                                        {8, 2008},  {9, 3001},  {10, 4001}, {11, 4011}, {12, 4021},
+                                        {13, 5001}, {14, 5001}, {15, 6001}, {16, 7001}};
+    for (int stage = 1; stage <= 18; ++stage) {
+        rt().oStep = std::to_string(stage);
+        rt().updateGameNewhand();
+        EXPECT_EQ(step(), firstSteps.contains(stage) ? firstSteps.at(stage) : 0) << "stage " << stage;
+        if (step() == 0) continue;
+        EXPECT_EQ(count("bg.newhandbg01"), 1);
+        EXPECT_EQ(placeOf("bg.newhandbg01"), (Point{0, 120}));
+        EXPECT_EQ(colourOf("掌事宫女："), 0xBAFF00);
+    }
+}
+
+TEST_F(GuideTest, TheVeilTakesEveryTapButThatOnTheCopy) {
+    signIn(R"({"step": "10"})");
+    EXPECT_FALSE(canTap("menu.menubtn1"));
+    EXPECT_FALSE(canTap("bg.newhandbg01"));
+    tap("menu.menubtn5", -1);
+    EXPECT_EQ(sent(), "palace");
+
+    reply(R"({"stat": "行宫修缮中"})");
+    tap("menu.menubtn5", -1);
+    EXPECT_EQ(sent(), "palace");
+    reply(R"({"palace": {"ct5": "0"}})");
+    EXPECT_EQ(step(), 4002);
+    EXPECT_FALSE(shows("bg.newhandbg01"));
+}
+
+TEST_F(GuideTest, ACardThatCannotBePickedGivesWayToTheFirstThatCan) {
+    reachEmptySlot();
+    reply(R"({"card": {"a": "1", "ts": [{"i": "11", "c": "102001", "t": "1"}, {"i": "12", "c": "102007", "t": "1"},
+                                        {"i": "13", "c": "101001", "t": "0"}]}})");
+    EXPECT_TRUE(Rect(413, 105, 140, 180).contains(placeOf("action.clickhandMC")));
+    followHand(*this);
+    EXPECT_EQ(sent(), "action&key=e1&a=13&c=2");
+}
+
+TEST_F(GuideTest, TheLayerGoesWhenNothingUnderItWouldWork) {
+    for (const char* answer : {
+             R"({"card": {"a": "1", "ts": [{"i": "11", "c": "102001", "t": "1"}]}})",
+             R"({"card": {"a": "1", "ts": "damaged"}})",
+             R"({"step": "40", "card": {"a": "1", "ts": [{"i": "13", "c": "101001", "t": "0"}]}})",
+             R"({"step": "0"})",
+         }) {
+        reachEmptySlot();
+        reply(answer);
+        EXPECT_EQ(step(), 0) << answer;
+        EXPECT_TRUE(canTap("返回")) << answer;
+    }
+}
+
+TEST_F(GuideTest, TheLeaveDialogWorksDuringAStep) {
+    reachEmptySlot();
+    pressBack();
+    // The next step is drawn while the dialog is up.
+    reply(R"({"card": {"a": "1", "ts": [{"i": "13", "c": "101001", "t": "0"}]}})");
+    tap("返回");
+    waitFrames(1);
+    followHand(*this);
+    EXPECT_EQ(sent(), "action&key=e1&a=13&c=2");
+    reply("{}");
+
+    // The settings close the picker under the step, so the chain starts again.
+    pressBack();
+    waitFrames(1);
+    tap("设置");
+    waitFrames(1);
+    tap("返回");
+    waitFrames(1);
+    EXPECT_EQ(step(), 1001);
+    EXPECT_TRUE(canTap("action.clickhandMC"));
+}
+
+TEST_F(GuideTest, TheGreetingWindowComesBeforeTheGuide) {
+    signIn(R"({"step": "9", "cph": {"t4": "1"}, "signin": {"ts": []}})");
+    tap("返回");
+    waitFrames(1);
+    followHand(*this);
+    EXPECT_EQ(step(), 3002);
+}
+
+TEST_F(GuideTest, ALevelGainedWithinAChainLeadsIntoTheNextOne) {
+    signIn(R"({"step": "10"})");
+    followHand(*this);
+    reply(R"({"palace": {"ct5": "0"}})");
+    followHand(*this);
+    reply(R"({"key": "k6", "palace": {"ct5": "600"}, "step": "11", "uplvl": "6", "cub": {"l": "6"},
+              "pgain": {"e": "90"}})");
+    tap("前往");
+    EXPECT_EQ(step(), 4011);
+}
+
+}  // namespace

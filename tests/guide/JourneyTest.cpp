@@ -1,0 +1,120 @@
+#include "platform/display/TextField.h"
+#include "support/NewPlayer.h"
+
+using namespace NewPlayer;
+using testing::IsEmpty;
+
+namespace {
+
+/// The pictures, clips and labels that a view is made of, each with its place on the screen.
+using Parts = std::vector<std::pair<std::string, Point>>;
+
+void collectParts(const DisplayObject& view, Parts& parts) {
+    if (!view.isVisible()) return;
+    const auto* label = dynamic_cast<const TextField*>(&view);
+    const auto* container = dynamic_cast<const Container*>(&view);
+    if (const std::string name = label ? label->text() : view.name(); !name.empty()) {
+        parts.emplace_back(name, view.stageTransform().apply(Point{}));
+    } else if (container) {
+        for (const auto& child : container->children()) {
+            collectParts(*child, parts);
+        }
+    }
+}
+
+class JourneyTest : public ClientTest {
+protected:
+    /// The copy is what shares a container with the hand; at a speech step that is the maid's picture.
+    void expectCopyOnRealControl() {
+        const DisplayObject& copy = *find("action.clickhandMC")->parent()->children().front();
+        if (copy.name() == "com.bg.newhandbg01") return;
+        Parts parts;
+        collectParts(copy, parts);
+        ASSERT_FALSE(parts.empty());
+
+        rt().newhand_Ctrl->setVisible(false);
+        for (const auto& [name, place] : parts) {
+            const auto liesThere = [place = place](const DisplayObject* real) {
+                return real->stageTransform().apply(Point{}) == place;
+            };
+            EXPECT_TRUE(std::ranges::any_of(findAll(name.starts_with("com.") ? name.substr(4) : name), liesThere))
+                << name;
+        }
+        const DisplayObject* real = stage().hitTest(copy.stageBounds().centre());
+        while (real && !real->hasEventListener(EventType::Click)) {
+            real = real->parent();
+        }
+        EXPECT_TRUE(real) << "nothing to press under the copy";
+        rt().newhand_Ctrl->setVisible(true);
+    }
+
+    /// Follows the hand to the chain's end. Returns each step with the request that it sent.
+    std::string followChain() {
+        std::string steps;
+        sent();
+        for (int shown = 0; rt().newhand_Ctrl && rt().currentNewHandId != shown;) {
+            shown = rt().currentNewHandId;
+            SCOPED_TRACE("step " + std::to_string(shown));
+            expectCopyOnRealControl();
+            EXPECT_THAT(cutOffTexts(), IsEmpty());
+            if (getenv("SHOTS")) { waitFrames(30); screenshot("step" + std::to_string(shown)); }
+            followHand(*this);
+            const std::string request = sent();
+            steps += (steps.empty() ? "" : " ") + std::to_string(shown) + (request.empty() ? "" : ":" + request);
+        }
+        return steps;
+    }
+
+    void restart() {
+        launch();
+        tap("login.btnlogin");
+        startGame();
+        outwaitToast();
+    }
+};
+
+TEST_F(JourneyTest, ANewGuestPlaysTheStoryAndEveryChainOverHttp) {
+    useStandin(Wire::Loopback);
+    arrive(*this);
+    makeChoices(*this);
+    fightStoryFight(*this);
+    EXPECT_TRUE(shows("action.storynew2MC"));
+    fightStoryFight(*this);
+    EXPECT_TRUE(shows("action.storynew3MC"));
+    waitUntil([this] { return !rt().game_Story_Ctrl; });
+    EXPECT_TRUE(rt().win_Attack_Ctrl);
+
+    for (const char* chain : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+        levelUp(*this);
+        ASSERT_FALSE(HasFailure());
+        std::cout << followChain() << chain << "\n";
+    }
+    EXPECT_THAT(log.problems, IsEmpty());
+    EXPECT_THAT(log.missingSymbols(), IsEmpty());
+
+    restart();
+    EXPECT_FALSE(rt().isInTutorial() && rt().newhand_Ctrl);
+}
+
+TEST_F(JourneyTest, ARestartInTheMiddleOfAChainResumesFurtherOn) {
+    struct Break {
+        int leftAt, stage, firstStep, resumedAt;
+    };
+    useStandin();
+    playStory(*this);
+    for (const Break& each : {Break{1005, 4, 1001, 1004}, {2004, 6, 2001, 2005}, {2012, 8, 2008, 2011},
+                              {5007, 14, 5001, 5005}}) {
+        reachStep(*this, each.leftAt);
+        restart();
+        ASSERT_EQ(rt().oStep, each.stage);
+        EXPECT_EQ(rt().currentNewHandId, each.firstStep);
+        // The improvement chain has to open its card again first.
+        for (int taps = each.stage == 14 ? 3 : 1; taps > 0; --taps) {
+            followHand(*this);
+        }
+        EXPECT_EQ(rt().currentNewHandId, each.resumedAt);
+    }
+    reachStep(*this, 5010);
+}
+
+}  // namespace
