@@ -51,6 +51,7 @@ void NewPlayer::playStory(Client& client) {
 }
 
 void NewPlayer::levelUp(Client& client) {
+    if (client.rt().win_Char_Ctrl) client.tap("返回");
     if (!client.rt().win_Attack_Ctrl) {
         client.tap("menu.menubtn1");
         client.tap("副本");

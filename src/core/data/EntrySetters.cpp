@@ -71,7 +71,6 @@ void setTaskdes(Main& rt, const Value& reply, int) {
     storeActDescriptions(rt, reply);
     rt.main_Scene_Ctrl.update();
     rt.win_Attack_Ctrl.update();
-    if (rt.game_Story_Ctrl) rt.game_Story_Ctrl->onActDescriptions();
 }
 
 void setGuide(Main& rt, const Value& reply, int code) {

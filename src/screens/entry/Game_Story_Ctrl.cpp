@@ -41,10 +41,6 @@ MC& addFigureGroup(MC& option, bool chosen) {
     return option.addGroup();
 }
 
-void askForActDescriptions(Main& rt) {
-    FuncSetData::getData(rt, {.action = "taskdes", .title = "获取任务描述数据"});
-}
-
 }  // namespace
 
 void Game_Story_Ctrl::open() {
@@ -159,7 +155,7 @@ void Game_Story_Ctrl::addSpeechBar(const std::string& line, Func::Action back, F
 
 void Game_Story_Ctrl::updateAction(int clip) {
     if (clip == kFirstClip) {
-        askForActDescriptions(rt);
+        FuncSetData::getData(rt, {.action = "taskdes", .title = "获取任务描述数据"});
         Open::scene(rt, SceneId::Battle);
     }
     MC& film = page.rebuild().add(FuncGame::playActionById(kClips[clip - kFirstClip]));
@@ -179,12 +175,5 @@ void Game_Story_Ctrl::fight(int number) {
 }
 
 void Game_Story_Ctrl::finish() {
-    const bool firstTry = !std::exchange(finishing, true);
-    // The map needs them, and the first fight's request may have cut theirs off.
-    if (firstTry && !rt.oTaskdes) return askForActDescriptions(rt);
     FuncSetData::getData(rt, {.action = "task", .title = "获取任务数据"});
-}
-
-void Game_Story_Ctrl::onActDescriptions() {
-    if (finishing) finish();
 }

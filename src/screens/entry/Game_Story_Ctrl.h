@@ -19,8 +19,6 @@ public:
     void update() override;
     /// Shows a story clip. Each but the last leads into the fight of its own number.
     void updateAction(int clip);
-    /// The act descriptions have come; the story's end may have been waiting for them.
-    void onActDescriptions();
 
 private:
     void updateOpen();
@@ -42,5 +40,4 @@ private:
     /// The intro, the choice or the clip that is showing.
     Layer page{*this};
     Ref<InputSc> currentGameInput;
-    bool finishing = false;
 };
