@@ -285,7 +285,7 @@ void decompose(Call& call) {
     require(decomposable(call.player, card), "只有蓝色品质以上的非出战人物可以分解。");
     std::erase(call.player.cards, card);
     call.player.cultivationPoints += 50 * card.grade;
-    call.award({.silver = 500 * card.grade, .items = {{card.design, card.grade}}});
+    call.award({.silver = 500 * card.grade, .items = {{kEvolutionStone, 1}, {card.design, card.grade}}});
     call.reply.set("card", cardList(call.player, Kind::Character));
 }
 

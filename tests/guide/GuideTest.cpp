@@ -11,7 +11,8 @@ protected:
 
     /// Up to the request for the cards that could fill the team's second slot.
     void reachEmptySlot() {
-        signIn(R"({"step": "3", "ctb": {"ts": [{"i": "11", "c": "102001", "l": "1", "n": "兰贵人", "a": "3"}]}})");
+        signIn(
+            R"({"step": "3", "ctb": {"ts": [{"i": "11", "c": "102001", "l": "1", "n": "兰贵人", "a": "3"}]}})");
         followHand(*this);
         followHand(*this);
         ASSERT_EQ(sent(), "card&a=1");
@@ -51,7 +52,8 @@ TEST_F(GuideTest, TheVeilTakesEveryTapButThatOnTheCopy) {
 
 TEST_F(GuideTest, ACardThatCannotBePickedGivesWayToTheFirstThatCan) {
     reachEmptySlot();
-    reply(R"({"card": {"a": "1", "ts": [{"i": "11", "c": "102001", "t": "1"}, {"i": "12", "c": "102007", "t": "1"},
+    reply(
+        R"({"card": {"a": "1", "ts": [{"i": "11", "c": "102001", "t": "1"}, {"i": "12", "c": "102007", "t": "1"},
                                         {"i": "13", "c": "101001", "t": "0"}]}})");
     EXPECT_TRUE(Rect(413, 105, 140, 180).contains(placeOf("action.clickhandMC")));
     followHand(*this);

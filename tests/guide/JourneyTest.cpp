@@ -6,6 +6,22 @@ using testing::IsEmpty;
 
 namespace {
 
+/// What each level leads through: every step, with the request that its tap sends.
+constexpr const char* kChains[] = {
+    "1001 1002:card&a=1 1003:action&key=e1&a=2&c=2 1004:team 1005:card&a=2 1006:action&key=e3&a=2&c=3&e=1",
+    "2001 2002:markete 2003:action&key=f4&a=2 2004 2005:marketa 2006:action&key=f1&a=2 2007 2008 "
+    "2009:card&a=1 2010:action&key=e1&a=4&c=3 2011:team 2012:card&a=3 2013:action&key=e4&a=4&c=5&e=1",
+    "3001 3002:marketc 3003 3004:action&key=f3&a=3&c=1 3005",
+    "4001:palace 4002:action&key=k6 4003",
+    "4011:palace 4012:action&key=k5 4013",
+    "4021:palace 4022:action&key=k3 4023",
+    "5001 5002:card&a=1 5003:boostpa&a=1 5004:action&key=l1&a=1 5005:boostpb&a=1 5006:cardeat&a=1&c=105002 "
+    "5007 5008:boostpb&a=1&b=6 5009:action&key=l2&a=1&b=6 5010",
+    "6001 6002:card&a=1 6003:boostpa&a=7 6004:action&key=l12&a=7 6005",
+    "7001 7002:card&a=2 7003:boostqa&a=3 7004:boostqe&a=3 7005:cardeat&a=2&c=201001 7006 "
+    "7007:boostqe&a=3&b=8 7008:action&key=l10&a=3&b=8 7009",
+};
+
 /// The pictures, clips and labels that a view is made of, each with its place on the screen.
 using Parts = std::vector<std::pair<std::string, Point>>;
 
@@ -37,7 +53,8 @@ protected:
             const auto liesThere = [place = place](const DisplayObject* real) {
                 return real->stageTransform().apply(Point{}) == place;
             };
-            EXPECT_TRUE(std::ranges::any_of(findAll(name.starts_with("com.") ? name.substr(4) : name), liesThere))
+            EXPECT_TRUE(
+                std::ranges::any_of(findAll(name.starts_with("com.") ? name.substr(4) : name), liesThere))
                 << name;
         }
         const DisplayObject* real = stage().hitTest(copy.stageBounds().centre());
@@ -57,10 +74,10 @@ protected:
             SCOPED_TRACE("step " + std::to_string(shown));
             expectCopyOnRealControl();
             EXPECT_THAT(cutOffTexts(), IsEmpty());
-            if (getenv("SHOTS")) { waitFrames(30); screenshot("step" + std::to_string(shown)); }
             followHand(*this);
             const std::string request = sent();
-            steps += (steps.empty() ? "" : " ") + std::to_string(shown) + (request.empty() ? "" : ":" + request);
+            steps +=
+                (steps.empty() ? "" : " ") + std::to_string(shown) + (request.empty() ? "" : ":" + request);
         }
         return steps;
     }
@@ -84,16 +101,16 @@ TEST_F(JourneyTest, ANewGuestPlaysTheStoryAndEveryChainOverHttp) {
     waitUntil([this] { return !rt().game_Story_Ctrl; });
     EXPECT_TRUE(rt().win_Attack_Ctrl);
 
-    for (const char* chain : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+    for (const char* chain : kChains) {
         levelUp(*this);
         ASSERT_FALSE(HasFailure());
-        std::cout << followChain() << chain << "\n";
+        EXPECT_EQ(followChain(), chain);
     }
     EXPECT_THAT(log.problems, IsEmpty());
     EXPECT_THAT(log.missingSymbols(), IsEmpty());
 
     restart();
-    EXPECT_FALSE(rt().isInTutorial() && rt().newhand_Ctrl);
+    EXPECT_FALSE(rt().newhand_Ctrl);
 }
 
 TEST_F(JourneyTest, ARestartInTheMiddleOfAChainResumesFurtherOn) {
@@ -102,8 +119,8 @@ TEST_F(JourneyTest, ARestartInTheMiddleOfAChainResumesFurtherOn) {
     };
     useStandin();
     playStory(*this);
-    for (const Break& each : {Break{1005, 4, 1001, 1004}, {2004, 6, 2001, 2005}, {2012, 8, 2008, 2011},
-                              {5007, 14, 5001, 5005}}) {
+    for (const Break& each :
+         {Break{1005, 4, 1001, 1004}, {2004, 6, 2001, 2005}, {2012, 8, 2008, 2011}, {5007, 14, 5001, 5005}}) {
         reachStep(*this, each.leftAt);
         restart();
         ASSERT_EQ(rt().oStep, each.stage);

@@ -61,9 +61,9 @@ const Tour kGuide{"guide",
                       {"Game_Story_Ctrl_fox", watch<2, 4>, TourStop::Unlaunched},
                       {"Game_Story_Ctrl_maid", watch<3, 3>, TourStop::Unlaunched},
                       {"Game_Story_Ctrl_dawn", watch<3, 4>, TourStop::Unlaunched},
-        {"Game_Newhand_Ctrl", guideTo<1001>, TourStop::Unlaunched},
-        {"Game_Newhand_Ctrl_card", guideTo<1003>, TourStop::Unlaunched},
-        {"Game_Newhand_Ctrl_speech", guideTo<2004>, TourStop::Unlaunched},
+                      {"Game_Newhand_Ctrl", guideTo<1001>, TourStop::Unlaunched},
+                      {"Game_Newhand_Ctrl_card", guideTo<1003>, TourStop::Unlaunched},
+                      {"Game_Newhand_Ctrl_speech", guideTo<2004>, TourStop::Unlaunched},
                   }};
 
 }  // namespace

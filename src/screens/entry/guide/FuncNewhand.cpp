@@ -14,6 +14,9 @@ constexpr Colour kMaidTitle = 0xBAFF00;
 /// The panel stands at the foot of the screen, unless the step points at the menu bar there.
 constexpr double kPanelLow = 270, kPanelAboveMenu = 120;
 
+/// What has just been gained should be seen while the maid speaks of it.
+constexpr double kThinVeil = 0.25;
+
 constexpr double kHandLength = 135;
 /// The fingertip reaches this far into a copy, and stays this near to the middle of a wide one.
 constexpr double kHandOverlap = 16, kHandReach = 54;
@@ -52,9 +55,9 @@ void giveWayToInterruptions(Main& rt, MC& layer) {
     });
 }
 
-MC& addVeiledLayer(Main& rt) {
+MC& addVeiledLayer(Main& rt, double veilAlpha = 1) {
     MC& layer = rt.updateNewHand();
-    layer.addStretched(FuncRes::getResByName("icon.iconbgblack"), kFullScreen);
+    layer.addStretched(FuncRes::getResByName("icon.iconbgblack"), kFullScreen).setAlpha(veilAlpha);
     giveWayToInterruptions(rt, layer);
     return layer;
 }
@@ -63,7 +66,7 @@ MC& addMaidPanel(MC& layer, double top, std::string_view line) {
     MC& panel = layer.addGroup({0, top});
     addPicture(panel, "bg.newhandbg01");
     const std::string speech = "{掌事宫女：\n}\u3000\u3000" + std::string(line);
-    panel.add(Func::highlight(FuncText::getTextField({44, 252, 690, 160}, speech, kWhite, 24), kMaidTitle));
+    panel.add(Func::highlight(FuncText::getTextField({30, 252, 690, 160}, speech, kWhite, 24), kMaidTitle));
     return panel;
 }
 
@@ -75,10 +78,10 @@ void pointAt(MC& holder, const Rect& target) {
 }
 
 void showSpeech(Main& rt, std::string_view line) {
-    MC& panel = addMaidPanel(addVeiledLayer(rt), kPanelLow, line);
-    constexpr Rect kPrompt{510, 320, 100, 30};
+    MC& panel = addMaidPanel(addVeiledLayer(rt, kThinVeil), kPanelLow, line);
+    constexpr Rect kPrompt{550, 320, 100, 30};
     addText(panel, Align::Center, kPrompt, "点击继续", 20, kGold);
-    addClip(panel, "action.clickhandMC", {kPrompt.right() + 8, kPrompt.y + 8});
+    Func::zoom(addClip(panel, "action.clickhandMC", {kPrompt.right(), kPrompt.y + 10}), 0.6);
     Func::click(panel, [&rt] {
         rt.cleanMC();
         showNextStep(rt);
