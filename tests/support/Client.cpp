@@ -144,6 +144,7 @@ void Client::outwaitToast() {
 }
 
 void Client::useStandin(Wire wire) {
+    if (world) return;
     world = std::make_unique<standin::World>(
         standin::Options{.now = [this] { return clock.now() / 1000; }, .packageFolder = packageFolder()});
     if (wire == Wire::Loopback) {
@@ -159,7 +160,7 @@ void Client::useStandin(Wire wire) {
 }
 
 void Client::signInAsDemo(Wire wire) {
-    if (!world) useStandin(wire);
+    useStandin(wire);
     launch();
     type(0, "demo");
     type(1, "demo123");

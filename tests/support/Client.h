@@ -21,6 +21,7 @@ public:
     /// Starts, or restarts, the program with that settings file and waits for the hand-over.
     void launch(std::string_view settings = "{}");
     Main& rt() const { return *root; }
+    bool hasRoot() const { return static_cast<bool>(root); }
 
     // Scripted replies.
 
@@ -45,7 +46,8 @@ public:
     // The stand-in servers.
 
     enum class Wire { InProcess, Loopback };
-    /// From now on the stand-in answers every request as soon as it is sent. Call it before `launch`.
+    /// From now on the stand-in answers every request as soon as it is sent. Call it before `launch`; a
+    /// second call changes nothing.
     void useStandin(Wire wire = Wire::InProcess);
     /// Goes from the launcher to the home of the stand-in's well-advanced account.
     void signInAsDemo(Wire wire = Wire::InProcess);

@@ -46,6 +46,7 @@ bool TestNetwork::answer(std::string_view part, const HttpResponse& response) {
     return false;
 }
 
-void TestNetwork::complete(Open& request, const HttpResponse& response) {
+void TestNetwork::complete(Open& request, const HttpResponse& response) const {
+    if (onAnswer) onAnswer(response, request.completion);
     std::exchange(request.completion, nullptr)(response);
 }

@@ -22,6 +22,8 @@ public:
     /// Asked once for each request; with nothing, the request stalls.
     std::function<std::optional<HttpResponse>(const std::string& url)> server;
     std::unique_ptr<HttpClient> real;
+    /// Sees every answer before the client does.
+    std::function<void(const HttpResponse&, const Completion&)> onAnswer;
 
 private:
     struct Open {
@@ -31,7 +33,7 @@ private:
     };
     struct Handle;
 
-    static void complete(Open& request, const HttpResponse& response);
+    void complete(Open& request, const HttpResponse& response) const;
 
     std::vector<std::weak_ptr<Open>> open;
 };

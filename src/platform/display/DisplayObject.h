@@ -30,10 +30,13 @@ struct DrawState {
 /// the tree stays valid until the end of the loop's turn, so a handler may close its own window and carry on.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
-    DisplayObject() = default;
+    DisplayObject() { ++alive; }
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
-    virtual ~DisplayObject() = default;
+    virtual ~DisplayObject() { --alive; }
+
+    /// How many exist, on the stage or not: what a hunt for leaks compares.
+    static int liveCount() { return alive; }
 
     /// The symbol that this object shows, if any.
     virtual std::string name() const { return {}; }
@@ -100,6 +103,8 @@ private:
 
     void placementChanged();
     bool isDrawn() const { return visible && opacity > 0; }
+
+    static inline int alive = 0;
 
     Container* owner = nullptr;
     Point place, pivot;

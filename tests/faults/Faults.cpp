@@ -1,0 +1,46 @@
+#include "faults/Faults.h"
+
+#include <cstdlib>
+
+#include "platform/io/Value.h"
+
+Dice::Dice(const std::string& seedText) {
+    const char* salt = std::getenv("TANGYING_FAULT_SEED");
+    const std::string text = seedText + (salt ? salt : "");
+    std::seed_seq seed(text.begin(), text.end());
+    engine.seed(seed);
+}
+
+bool TourFaultTest::isLongRun() {
+    return std::getenv("TANGYING_LONG_RUN") != nullptr;
+}
+
+int TourFaultTest::shareOf(int total) {
+    const int rows = static_cast<int>(Tour::stops().size());
+    return (total + rows - 1) / rows;
+}
+
+void expectPlayerCanStartOver(Client& client) {
+    client.wait(kOneSecond);
+    if (client.rt().load_Ctrl) client.tap("loading.loadclose");
+    client.pressBack();
+    client.tap("设置", -1);
+    client.tap("返回登录", -1);
+    if (client.shows("login.btnlogin")) {
+        client.type(0, "demo");
+        client.type(1, "demo123");
+        client.tap("login.btnlogin");
+    }
+    client.startGame();
+    client.outwaitToast();
+    EXPECT_TRUE(client.canTap("menu.menubtn3")) << testing::PrintToString(client.texts());
+}
+
+void expectNoSecretKept(Client& client) {
+    const std::string stored = client.dataFolder.allBytes();
+    for (const Value& secret : {Value("demo123"), client.rt().user_sk, client.rt().suser_sk}) {
+        if (!secret) continue;
+        EXPECT_THAT(client.log.containing(secret.text()), testing::IsEmpty());
+        EXPECT_EQ(stored.find(secret.text()), std::string::npos);
+    }
+}
