@@ -6,20 +6,18 @@
 #include "core/records/Zone.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
-#include "platform/io/LocalStore.h"
 #include "platform/io/Log.h"
 #include "platform/io/Package.h"
 #include "platform/io/Secrets.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/FuncFile.h"
+
+using FuncFile::getLocal;
 
 namespace {
 
 constexpr const char* kLoginStore = "login";
 constexpr const char* kConfigStore = "config11210";
-
-LocalStore getLocal(const char* name) {
-    return {Runtime::current().storage, name};
-}
 
 void save(const char* storeName, const char* key, const Value& value) {
     LocalStore store = getLocal(storeName);
@@ -61,6 +59,10 @@ Value initVersionConfig() {
     return namedEntries({"CardChar", "CardEquip", "CardSkill", "CardFight", "CardItem", "CardSound",
                          "CardResource", "CardOther"},
                         Package::kExtension, "2");
+}
+
+void setVersionConfig(const Value& packages) {
+    save(kConfigStore, "version", packages);
 }
 
 /// Number by number, so that 1.0.10 is older than 1.1.3.
@@ -146,7 +148,7 @@ void FuncConfig::checkVersionConfig(Main& rt) {
     if (rt.isMobile()) {
         const Version version{rt.oVer};
         if (isNewer(version.latestClient(), rt.gameVer)) return offerUpgrade(rt, version);
-        if (!getLocal(kConfigStore).get("version")) save(kConfigStore, "version", initVersionConfig());
+        if (!getLocal(kConfigStore).get("version")) setVersionConfig(initVersionConfig());
     }
     rt.packageChain->start();
 }
