@@ -22,6 +22,20 @@ bool isUp(const DisplayObject& object, const std::string& stopName) {
                                [&](const auto& child) { return isUp(*child, stopName); });
 }
 
+TEST(TourTable, HasARowForEveryWindowKindAndScene) {
+    constexpr const char* kScreens[] = {
+#define WINDOW(kind, Class, ...) #Class,
+#include "core/window/WindowKinds.def"
+#undef WINDOW
+        "Scene_Team_Ctrl",  "Scene_Attack_Ctrl", "Scene_Defend_Ctrl", "Scene_Palace_Ctrl",
+        "Scene_Store_Ctrl", "Scene_Guild_Ctrl",  "Scene_Market_Ctrl", "Scene_GuildBoss_Ctrl"};
+    for (const char* screen : kScreens) {
+        EXPECT_THAT(Tour::stops(),
+                    testing::Contains(testing::Field(&TourStop::name, testing::StartsWith(screen))))
+            << screen;
+    }
+}
+
 class TourTest : public ClientTest, public testing::WithParamInterface<TourStop> {};
 
 TEST_P(TourTest, LooksFinished) {

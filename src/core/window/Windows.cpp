@@ -3,25 +3,6 @@
 #include <limits>
 
 #include "core/Main.h"
-#include "toolkit/Func.h"
-
-// Entry and home
-#include "screens/entry/Game_Start_Ctrl.h"
-#include "screens/entry/Main_Info_Ctrl.h"
-#include "screens/entry/Main_Menu_Ctrl.h"
-#include "screens/entry/Main_Scene_Ctrl.h"
-#include "screens/entry/Server_Bind_Ctrl.h"
-#include "screens/entry/Server_Join_Ctrl.h"
-#include "screens/entry/Server_Login_Ctrl.h"
-#include "screens/entry/Server_Logout_Ctrl.h"
-#include "screens/entry/Server_Register_Ctrl.h"
-#include "screens/entry/Server_Select_Ctrl.h"
-
-// Story and guide
-#include "screens/entry/Game_Newhand_Ctrl.h"
-#include "screens/entry/Game_Story_Ctrl.h"
-
-// Battle
 #include "screens/battle/Win_Attack_Ctrl.h"
 #include "screens/battle/Win_Award_Ctrl.h"
 #include "screens/battle/Win_Boss_Ctrl.h"
@@ -33,24 +14,30 @@
 #include "screens/battle/Win_Ranking_Ctrl.h"
 #include "screens/battle/Win_Result_Ctrl.h"
 #include "screens/battle/Win_Rob_Ctrl.h"
-
-// Cards
 #include "screens/cards/Win_Bag_Ctrl.h"
 #include "screens/cards/Win_Bless_Ctrl.h"
+#include "screens/cards/Win_CardChange_Ctrl.h"
 #include "screens/cards/Win_CardList_Ctrl.h"
+#include "screens/cards/Win_CardUpgrade_Ctrl.h"
 #include "screens/cards/Win_Char_Ctrl.h"
 #include "screens/cards/Win_Compose_Ctrl.h"
+#include "screens/cards/Win_Defend_Ctrl.h"
+#include "screens/cards/Win_Improve_Ctrl.h"
 #include "screens/cards/Win_Recruit_Ctrl.h"
 #include "screens/cards/Win_Show_Ctrl.h"
 #include "screens/cards/Win_Supplier_Ctrl.h"
-
-// Improvement
-#include "screens/cards/Win_CardChange_Ctrl.h"
-#include "screens/cards/Win_CardUpgrade_Ctrl.h"
-#include "screens/cards/Win_Defend_Ctrl.h"
-#include "screens/cards/Win_Improve_Ctrl.h"
-
-// Guild
+#include "screens/entry/Game_Newhand_Ctrl.h"
+#include "screens/entry/Game_Start_Ctrl.h"
+#include "screens/entry/Game_Story_Ctrl.h"
+#include "screens/entry/Main_Info_Ctrl.h"
+#include "screens/entry/Main_Menu_Ctrl.h"
+#include "screens/entry/Main_Scene_Ctrl.h"
+#include "screens/entry/Server_Bind_Ctrl.h"
+#include "screens/entry/Server_Join_Ctrl.h"
+#include "screens/entry/Server_Login_Ctrl.h"
+#include "screens/entry/Server_Logout_Ctrl.h"
+#include "screens/entry/Server_Register_Ctrl.h"
+#include "screens/entry/Server_Select_Ctrl.h"
 #include "screens/guild/Guild_Alert_Ctrl.h"
 #include "screens/guild/Guild_Apply_Ctrl.h"
 #include "screens/guild/Guild_Creat_Ctrl.h"
@@ -63,12 +50,6 @@
 #include "screens/guild/Guild_Password_Ctrl.h"
 #include "screens/guild/Guild_Winfo_Ctrl.h"
 #include "screens/guild/Guild_Wlist_Ctrl.h"
-
-// Top-up
-#include "screens/shop/Win_Pay_Ctrl.h"
-#include "screens/shop/Win_Payszf_Ctrl.h"
-
-// Rewards and palace
 #include "screens/shop/Win_Board_Ctrl.h"
 #include "screens/shop/Win_Daily_Ctrl.h"
 #include "screens/shop/Win_Friendp_Ctrl.h"
@@ -77,12 +58,15 @@
 #include "screens/shop/Win_NewLandAward_Ctrl.h"
 #include "screens/shop/Win_News_Ctrl.h"
 #include "screens/shop/Win_Palace_Ctrl.h"
+#include "screens/shop/Win_Pay_Ctrl.h"
+#include "screens/shop/Win_Payszf_Ctrl.h"
 #include "screens/shop/Win_Postbox_Ctrl.h"
 #include "screens/shop/Win_Rename_Ctrl.h"
 #include "screens/shop/Win_Set_Ctrl.h"
 #include "screens/shop/Win_Shop_Ctrl.h"
 #include "screens/shop/Win_Sign_Ctrl.h"
 #include "screens/shop/Win_Tgift_Ctrl.h"
+#include "toolkit/Func.h"
 
 namespace {
 
@@ -91,12 +75,10 @@ constexpr int kSceneLayer = 0, kInfoLayer = 1, kMenuLayer = 2, kOnTop = std::num
 
 template <typename Window, typename... Arguments>
 void openWindow(WindowSlot<Window>& slot, int layer, Main& rt, const Arguments&... arguments) {
-    if constexpr (requires { sizeof(Window); }) {
-        const std::shared_ptr<Screen> window(new Window(rt, arguments...));
-        rt.insert(window, layer);
-        slot.hold(*window);
-        window->open();
-    }
+    const std::shared_ptr<Screen> window(new Window(rt, arguments...));
+    rt.insert(window, layer);
+    slot.hold(*window);
+    window->open();
 }
 
 }  // namespace

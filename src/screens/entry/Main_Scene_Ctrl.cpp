@@ -22,7 +22,6 @@ std::shared_ptr<Screen> makeScene(Main& rt) {
         case SceneId::Palace: return std::make_shared<Scene_Palace_Ctrl>(rt);
         case SceneId::Guild: return std::make_shared<Scene_Guild_Ctrl>(rt);
         case SceneId::FlagWar: return std::make_shared<Scene_GuildBoss_Ctrl>(rt);
-        default: break;
     }
     return nullptr;
 }
