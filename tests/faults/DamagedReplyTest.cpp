@@ -45,7 +45,8 @@ protected:
 TEST_P(DamagedReplyTest, NeverCrashesOrHangs) {
     constexpr int kRepliesPerVisit = 16;
     int tried = 0;
-    for (const int wanted = shareOf(isLongRun() ? 24000 : 1200); tried < wanted && !HasFailure();) {
+    for (const int wanted = isLongRun() ? shareOf(24000) : kRepliesPerVisit;
+         tried < wanted && !HasFailure();) {
         Client client;
         const std::vector<Exchange> exchanges = walkAndRecord(client);
         if (exchanges.empty()) break;
@@ -65,6 +66,6 @@ TEST_P(DamagedReplyTest, NeverCrashesOrHangs) {
     std::cout << "damaged replies: " << tried << '\n';
 }
 
-FOR_EVERY_TOUR_STOP(DamagedReplyTest);
+FOR_THE_TOUR(DamagedReplyTest);
 
 }  // namespace

@@ -11,8 +11,18 @@ Dice::Dice(const std::string& seedText) {
     engine.seed(seed);
 }
 
+std::vector<TourStop> TourFaultTest::sampleOfStops(const std::string& seedText) {
+    constexpr int kStride = 6;
+    std::vector<TourStop> sample;
+    for (std::size_t row = Dice(seedText).below(kStride); row < Tour::stops().size(); row += kStride) {
+        sample.push_back(Tour::stops()[row]);
+    }
+    return sample;
+}
+
 bool TourFaultTest::isLongRun() {
-    return std::getenv("TANGYING_LONG_RUN") != nullptr;
+    return std::string_view(testing::UnitTest::GetInstance()->current_test_suite()->name())
+        .starts_with("Long/");
 }
 
 int TourFaultTest::shareOf(int total) {

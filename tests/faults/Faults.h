@@ -4,7 +4,8 @@
 
 #include "tour/Tour.h"
 
-/// Seeded choices, so that every finding can be replayed.
+/// Seeded choices, so that every finding can be replayed. TANGYING_FAULT_SEED in the environment gives
+/// others.
 class Dice {
 public:
     explicit Dice(const std::string& seedText);
@@ -21,20 +22,23 @@ private:
     std::mt19937 engine;
 };
 
-/// Runs once for each row of the tour.
+/// Runs once for each row of the tour in the long run (`./test --long`), and for a sample of them otherwise.
 class TourFaultTest : public testing::TestWithParam<TourStop> {
+public:
+    static std::vector<TourStop> sampleOfStops(const std::string& seedText);
+    static std::string nameOf(const testing::TestParamInfo<TourStop>& row) { return row.param.name; }
+
 protected:
-    /// `./test --long` asks for the long run.
     static bool isLongRun();
-    /// This row's share of the whole run's `total`.
+    /// This row's share of the long run's `total`.
     static int shareOf(int total);
 
     Dice dice{GetParam().name};
 };
 
-#define FOR_EVERY_TOUR_STOP(Suite)                                          \
-    INSTANTIATE_TEST_SUITE_P(Tour, Suite, testing::ValuesIn(Tour::stops()), \
-                             [](const auto& row) { return row.param.name; })
+#define FOR_THE_TOUR(Suite)                                                                                 \
+    INSTANTIATE_TEST_SUITE_P(Short, Suite, testing::ValuesIn(Suite::sampleOfStops(#Suite)), Suite::nameOf); \
+    INSTANTIATE_TEST_SUITE_P(Long, Suite, testing::ValuesIn(Tour::stops()), Suite::nameOf)
 
 /// Does what a player does when stuck: closes the overlay, returns to the login screen, and logs in to the
 /// demo account again. Fails the test unless that ends on a home screen that takes taps.

@@ -7,7 +7,7 @@ using MonkeyTest = TourFaultTest;
 TEST_P(MonkeyTest, BreaksNothing) {
     // Often enough the monkey wanders off, so it is put back on this row's screen.
     constexpr int kEventsPerVisit = 250;
-    for (int left = shareOf(isLongRun() ? 200000 : 6000); left > 0 && !HasFailure();
+    for (int left = isLongRun() ? shareOf(200000) : kEventsPerVisit; left > 0 && !HasFailure();
          left -= kEventsPerVisit) {
         Client client;
         GetParam().walk(client);
@@ -21,6 +21,6 @@ TEST_P(MonkeyTest, BreaksNothing) {
     }
 }
 
-FOR_EVERY_TOUR_STOP(MonkeyTest);
+FOR_THE_TOUR(MonkeyTest);
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace {
 
 using Outcome = std::optional<HttpResponse>;
+using Server = decltype(TestNetwork::server);
 
 struct NetworkFault {
     const char* name;
@@ -47,6 +48,18 @@ bool isAction(const std::string& url) {
 
 class NetworkFaultTest : public TourFaultTest {
 protected:
+    /// Some rows script a reply of their own; afterwards the stand-in answers again.
+    static void walkWith(const Server& server, const Server& standin, Client& client) {
+        client.network.server = server;
+        GetParam().walk(client);
+        client.network.server = standin;
+    }
+
+    static Server standinOf(Client& client) {
+        client.useStandin();
+        return client.network.server;
+    }
+
     static void kick(Client& client) {
         client.rt().suser_sk = "stale";
         FuncSetData::getData(client.rt(), {.action = "power"});
@@ -57,9 +70,8 @@ protected:
     static void walkInto(const NetworkFault& fault, long victim, Client& client) {
         std::string strickenUrl;
         HttpResponse trueReply;
-        client.useStandin();
-        const auto standin = client.network.server;
-        client.network.server = [&](const std::string& url) {
+        const Server standin = standinOf(client);
+        const Server faulty = [&](const std::string& url) {
             const Outcome reply = standin(url);
             if (!isAction(url) || --victim != 0) return reply;
             strickenUrl = url;
@@ -69,9 +81,8 @@ protected:
             // The row cannot find its way any further, and that is no failure here.
             testing::TestPartResultArray ignored;
             const testing::ScopedFakeTestPartResultReporter quiet(&ignored);
-            GetParam().walk(client);
+            walkWith(faulty, standin, client);
         }
-        client.network.server = standin;
         if (fault.sequel == NetworkFault::Nothing) return;
 
         client.wait(kOneSecond);
@@ -88,7 +99,8 @@ TEST_P(NetworkFaultTest, ThePlayerCanAlwaysCarryOn) {
     long actions = 0;
     {
         Client client;
-        GetParam().walk(client);
+        const Server standin = standinOf(client);
+        walkWith(standin, standin, client);
         actions = std::ranges::count_if(client.network.urls, isAction);
         if (actions == 0) return;
         kick(client);
@@ -108,6 +120,6 @@ TEST_P(NetworkFaultTest, ThePlayerCanAlwaysCarryOn) {
     }
 }
 
-FOR_EVERY_TOUR_STOP(NetworkFaultTest);
+FOR_THE_TOUR(NetworkFaultTest);
 
 }  // namespace
