@@ -83,7 +83,7 @@ protected:
             const testing::ScopedFakeTestPartResultReporter quiet(&ignored);
             walkWith(faulty, standin, client);
         }
-        if (fault.sequel == NetworkFault::Nothing) return;
+        if (fault.sequel == NetworkFault::Nothing || strickenUrl.empty()) return;
 
         client.wait(kOneSecond);
         if (client.rt().load_Ctrl) client.tap("loading.loadclose");

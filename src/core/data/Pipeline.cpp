@@ -53,5 +53,7 @@ void FuncSetData::setGameExit(Main& rt) {
 
 void FuncSetData::returnToLogin(Main& rt) {
     setGameExit(rt);
+    rt.removeGameStart();
+    rt.removeServerJoin();
     rt.updateServerLogin();
 }

@@ -14,7 +14,7 @@ void setScroll(Main& rt, const Value& reply, int code);
 
 /// Ends the session: its windows, timers, music and data. The caller shows the login screen.
 void setGameExit(Main& rt);
-/// `setGameExit`, then a fresh login screen.
+/// `setGameExit`, then a fresh login screen in place of the entry screens that follow it.
 void returnToLogin(Main& rt);
 
 }  // namespace FuncSetData
