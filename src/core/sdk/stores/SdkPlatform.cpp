@@ -52,8 +52,6 @@ SdkCallback SdkPlatform::sessionSender(const char* key) const {
 
 void SdkPlatform::endSession() const {
     FuncSetData::returnToLogin(rt);
-    rt.removeGameStart();
-    rt.removeServerJoin();
 }
 
 void SdkPlatform::checkOrder() const {
