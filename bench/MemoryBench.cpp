@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Measure.h"
+#include "core/FuncWinLoad.h"
 #include "core/data/Pipeline.h"
 #include "standin/World.h"
 #include "tour/Tour.h"
@@ -13,6 +14,7 @@ void startOver(DrawnClient& client) {
         standin::Options{.now = [&client] { return client.clock.now() / 1000; }});
     client.network.server = [world](const std::string& url) { return HttpResponse{world->answer(url).body}; };
     client.rt().removeServerLogout();
+    FuncWinLoad::removeLoad(client.rt());
     FuncSetData::returnToLogin(client.rt());
     client.tap("login.btnlogin");
     client.startGame();

@@ -1,13 +1,20 @@
 #include "platform/display/Occlusion.h"
 
-#include <span>
-
 namespace {
 
 /// Only backgrounds and their tiles are worth testing against.
 constexpr double kMinCoverArea = 200 * 200;
 constexpr std::size_t kMaxCovers = 16;
 constexpr double kSliver = 1e-6;
+
+bool isCover(const DrawCommand& command) {
+    if (!command.picture || !command.picture->opaque || command.alpha < 1 || !command.transform.isUpright())
+        return false;
+    const Rect area = command.transform.apply(command.area);
+    return area.width * area.height >= kMinCoverArea;
+}
+
+}  // namespace
 
 bool isCovered(const Rect& area, std::span<const Rect> covers) {
     if (area.width < kSliver || area.height < kSliver) return true;
@@ -23,15 +30,6 @@ bool isCovered(const Rect& area, std::span<const Rect> covers) {
     };
     return std::ranges::all_of(around, [others](const Rect& rest) { return isCovered(rest, others); });
 }
-
-bool isCover(const DrawCommand& command) {
-    if (!command.picture || !command.picture->opaque || command.alpha < 1 || !command.transform.isUpright())
-        return false;
-    const Rect area = command.transform.apply(command.area);
-    return area.width * area.height >= kMinCoverArea;
-}
-
-}  // namespace
 
 void dropCovered(DrawList& list) {
     std::vector<Rect> covers;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <unordered_map>
 
 #include "platform/sdl/Image.h"
 #include "platform/sdl/SdlHandles.h"
@@ -22,17 +22,23 @@ public:
     const Entry& get(const std::shared_ptr<Source>& source, const Variant& variant, Make make) {
         const auto [found, isNew] = slots.try_emplace({source.get(), variant});
         Slot& slot = found->second;
-        if (isNew) fill(slot, source, make());
+        // An expired source has left its address to a new one.
+        if (isNew || slot.source.expired()) fill(slot, source, make());
         slot.lastFrame = frame;
         return slot.entry;
     }
 
-    /// Call before each frame. Drops what belongs to the dead and then, down to the budget, what has been
-    /// unused for longest; what the last frame used stays in any case.
+    /// Call before each frame. Now and then it drops what belongs to the dead and then, down to the budget,
+    /// what has been unused for longest; what the last frame used stays in any case.
     void trim();
     void clear() { slots.clear(); }
 
 private:
+    using Key = std::pair<const void*, Variant>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
     struct Slot {
         Entry entry;
         std::weak_ptr<const void> source;
@@ -40,8 +46,10 @@ private:
         std::int64_t lastFrame = 0;
     };
 
-    static void fill(Slot& slot, std::weak_ptr<const void> source, Entry entry);
+    void fill(Slot& slot, std::weak_ptr<const void> source, Entry entry);
+    void sweep();
 
-    std::map<std::pair<const void*, Variant>, Slot> slots;
+    std::unordered_map<Key, Slot, KeyHash> slots;
     std::int64_t frame = 0;
+    std::size_t bytesSinceSweep = 0;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/display/Occlusion.h"
 #include "platform/io/Log.h"
 #include "platform/sdl/Resample.h"
 #include "platform/sdl/TextImage.h"
@@ -17,6 +18,9 @@ constexpr double kMaxWholeSide = 4096;
 /// Thinner than this, a rectangle may vanish between two pixels.
 constexpr double kHairline = 0.25;
 constexpr double kFarAway = 1e12;
+constexpr std::size_t kMaxGroundTiles = 8;
+/// In pixels. Anything larger that turns is drawn afresh each time.
+constexpr double kMaxKeptPose = 256 * 256;
 
 Rect between(double left, double top, double right, double bottom) {
     return {left, top, right - left, bottom - top};
@@ -81,7 +85,7 @@ Viewport Renderer::viewport() const {
 void Renderer::draw(const DrawList& frame) {
     screen = viewport();
     cache.trim();
-    if (frame.empty() || !hidesEverything(frame.front())) {
+    if (!hidesEverything(frame)) {
         SDL_SetRenderDrawColor(output.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(output.get());
     }
@@ -109,11 +113,18 @@ Renderer::Placement Renderer::place(const DrawCommand& command) const {
             static_cast<Uint8>(std::round(std::min(command.alpha, 1.0) * SDL_ALPHA_OPAQUE))};
 }
 
-bool Renderer::hidesEverything(const DrawCommand& command) {
-    const Placement placement = place(command);
-    return command.picture && command.picture->opaque && placement.alpha == SDL_ALPHA_OPAQUE &&
-           placement.transform.isUpright() && placement.box.intersected(placement.clip) == screen.output &&
-           prepared(command.picture, placement);
+/// Whether the opaque pictures that the frame starts with, one backdrop or six tiles, fill the output.
+bool Renderer::hidesEverything(const DrawList& frame) {
+    std::vector<Rect> covers;
+    for (const DrawCommand& command : frame) {
+        const Placement placement = place(command);
+        const bool isCover = command.picture && command.picture->opaque &&
+                             placement.alpha == SDL_ALPHA_OPAQUE && placement.transform.isUpright() &&
+                             prepared(command.picture, placement);
+        if (!isCover || covers.size() == kMaxGroundTiles) break;
+        covers.push_back(placement.box.intersected(placement.clip));
+    }
+    return isCovered(screen.output, covers);
 }
 
 /// The result is relative to the corner of `box`.
@@ -135,10 +146,28 @@ void Renderer::drawFill(Colour colour, const Placement& placement) {
 }
 
 void Renderer::drawPicture(const DrawCommand& command, const Placement& placement) {
-    if (!placement.transform.isUpright())
-        return drawWarped(decoded(command.picture), command.area, placement);
+    if (!placement.transform.isUpright()) return drawTurned(command, placement);
     const Rect part = partToPrepare(placement.box);
     copy(prepared(command.picture, placement), shifted(part, placement.box.origin()), placement);
+}
+
+/// Limbs and sparks go through the same few poses again and again, so in software the small ones are kept.
+void Renderer::drawTurned(const DrawCommand& command, const Placement& placement) {
+    const auto& [a, b, c, d, tx, ty] = placement.transform;
+    const Transform pose{a, b, c, d};
+    const Rect box = roundedOut(pose.apply(command.area), 1);
+    if (hasGpu || box.width * box.height > kMaxKeptPose)
+        return drawWarped(decoded(command.picture), command.area, placement);
+
+    const auto make = [&]() -> PixelCache::Entry {
+        const Image& image = decoded(command.picture).image;
+        if (image.pixels.empty()) return {};
+        const Transform placing = Transform{.tx = -box.x, .ty = -box.y} * pose * filling(command.area, image);
+        const SDL_Rect size = toSdl(box);
+        return {.texture = upload(warped(image, placing, size.w, size.h))};
+    };
+    const auto& kept = cache.get(command.picture, {a, b, c, d}, make);
+    copy(kept.texture.get(), shifted(box, {nearestPixel(tx), nearestPixel(ty)}), placement);
 }
 
 void Renderer::drawText(const std::shared_ptr<const TextBlock>& text, const Placement& placement) {
@@ -169,7 +198,6 @@ void Renderer::drawWarpedText(const std::shared_ptr<const TextBlock>& text, cons
     drawWarped(source, Transform{.a = 1 / scale, .d = 1 / scale}.apply(part), placement);
 }
 
-/// What turns seldom stays at one angle, so nothing is kept of it.
 void Renderer::drawWarped(const PixelCache::Entry& source, const Rect& area, const Placement& placement) {
     if (source.image.pixels.empty()) return;
     if (hasGpu) return drawOnGpu(source.texture.get(), area, placement);

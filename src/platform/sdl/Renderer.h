@@ -27,11 +27,12 @@ private:
     };
 
     Placement place(const DrawCommand& command) const;
-    bool hidesEverything(const DrawCommand& command);
+    bool hidesEverything(const DrawList& frame);
     Rect partToPrepare(const Rect& box) const;
 
     void drawFill(Colour colour, const Placement& placement);
     void drawPicture(const DrawCommand& command, const Placement& placement);
+    void drawTurned(const DrawCommand& command, const Placement& placement);
     void drawText(const std::shared_ptr<const TextBlock>& text, const Placement& placement);
     void drawWarpedText(const std::shared_ptr<const TextBlock>& text, const Placement& placement);
     void drawWarped(const PixelCache::Entry& source, const Rect& area, const Placement& placement);

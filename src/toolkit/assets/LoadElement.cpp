@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Milliseconds kStepPeriod = 8;
+constexpr Milliseconds kStepPeriod = 3;
 constexpr std::size_t kMaxPackageBytes = 64 << 20;
 constexpr const char* kDownloadFolder = "packages/";
 
