@@ -34,6 +34,8 @@ void expectPlayerCanStartOver(Client& client) {
     client.wait(kOneSecond);
     if (client.rt().load_Ctrl) client.tap("loading.loadclose");
     client.pressBack();
+    // The guide steps aside on the next frame.
+    client.waitFrames(1);
     client.tap("设置", -1);
     client.tap("返回登录", -1);
     if (client.shows("login.btnlogin")) {

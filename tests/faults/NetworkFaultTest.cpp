@@ -6,7 +6,6 @@
 namespace {
 
 using Outcome = std::optional<HttpResponse>;
-using Server = decltype(TestNetwork::server);
 
 struct NetworkFault {
     const char* name;
@@ -48,18 +47,6 @@ bool isAction(const std::string& url) {
 
 class NetworkFaultTest : public TourFaultTest {
 protected:
-    /// Some rows script a reply of their own; afterwards the stand-in answers again.
-    static void walkWith(const Server& server, const Server& standin, Client& client) {
-        client.network.server = server;
-        GetParam().walk(client);
-        client.network.server = standin;
-    }
-
-    static Server standinOf(Client& client) {
-        client.useStandin();
-        return client.network.server;
-    }
-
     static void kick(Client& client) {
         client.rt().suser_sk = "stale";
         FuncSetData::getData(client.rt(), {.action = "power"});
@@ -70,8 +57,9 @@ protected:
     static void walkInto(const NetworkFault& fault, long victim, Client& client) {
         std::string strickenUrl;
         HttpResponse trueReply;
-        const Server standin = standinOf(client);
-        const Server faulty = [&](const std::string& url) {
+        client.useStandin();
+        const auto standin = client.network.server;
+        client.network.server = [&](const std::string& url) {
             const Outcome reply = standin(url);
             if (!isAction(url) || --victim != 0) return reply;
             strickenUrl = url;
@@ -81,8 +69,9 @@ protected:
             // The row cannot find its way any further, and that is no failure here.
             testing::TestPartResultArray ignored;
             const testing::ScopedFakeTestPartResultReporter quiet(&ignored);
-            walkWith(faulty, standin, client);
+            GetParam().walk(client);
         }
+        client.network.server = standin;
         if (fault.sequel == NetworkFault::Nothing || strickenUrl.empty()) return;
 
         client.wait(kOneSecond);
@@ -99,8 +88,7 @@ TEST_P(NetworkFaultTest, ThePlayerCanAlwaysCarryOn) {
     long actions = 0;
     {
         Client client;
-        const Server standin = standinOf(client);
-        walkWith(standin, standin, client);
+        GetParam().walk(client);
         actions = std::ranges::count_if(client.network.urls, isAction);
         if (actions == 0) return;
         kick(client);

@@ -70,7 +70,8 @@ void NewPlayer::followHand(Client& client) {
 void NewPlayer::reachStep(Client& client, int step) {
     constexpr int kMoreMovesThanTheGuideHas = 100;
     const auto shows = [&] { return client.rt().newhand_Ctrl && client.rt().currentNewHandId == step; };
-    for (int move = 0; move < kMoreMovesThanTheGuideHas && !shows() && !testing::Test::HasFailure(); ++move) {
+    const auto isStuck = [&] { return client.rt().load_Ctrl || testing::Test::HasFailure(); };
+    for (int move = 0; move < kMoreMovesThanTheGuideHas && !shows() && !isStuck(); ++move) {
         client.rt().newhand_Ctrl ? followHand(client) : levelUp(client);
     }
     EXPECT_TRUE(shows()) << "step " << step << " never came";

@@ -15,7 +15,10 @@ struct TourStop {
     void walk(Client& client) const {
         client.useStandin();
         if (start == Home) client.signInAsDemo();
+        // A row may script a reply of its own; afterwards the stand-in answers again.
+        const auto server = client.network.server;
         visit(client);
+        client.network.server = server;
     }
 };
 

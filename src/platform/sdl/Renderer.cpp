@@ -118,11 +118,12 @@ bool Renderer::hidesEverything(const DrawList& frame) {
     std::vector<Rect> covers;
     for (const DrawCommand& command : frame) {
         const Placement placement = place(command);
-        const bool isCover = command.picture && command.picture->opaque &&
+        const Rect shown = placement.box.intersected(placement.clip);
+        const bool isCover = !shown.isEmpty() && command.picture && command.picture->opaque &&
                              placement.alpha == SDL_ALPHA_OPAQUE && placement.transform.isUpright() &&
                              prepared(command.picture, placement);
         if (!isCover || covers.size() == kMaxGroundTiles) break;
-        covers.push_back(placement.box.intersected(placement.clip));
+        covers.push_back(shown);
     }
     return isCovered(screen.output, covers);
 }
