@@ -17,6 +17,13 @@ constexpr Point kMailPlace{8, 108}, kHintPlace{290, 76};
 constexpr Point kTopUpPlace{628, 62}, kKeepGiftPlace{710, 62}, kDailyPlace{792, 62}, kActivityPlace{874, 62};
 constexpr int kFreeMealCode = 10;
 
+/// On a dark plate, since the scene behind it may be bright.
+TextSc& addCountdown(MC& parent, Point place, int seconds, Colour colour) {
+    parent.add(FuncRes::getResByName("bg.countdownbg"), place);
+    return parent.add(
+        FuncText::getTextFieldC({place.x - 12, place.y, 100, 22}, Func::fmtTimeHHMMSS(seconds), colour, 14));
+}
+
 }  // namespace
 
 void Main_Info_Ctrl::update() {
@@ -45,8 +52,7 @@ void Main_Info_Ctrl::addPlayer(MC& row, const Player& player) {
 void Main_Info_Ctrl::addStamina(MC& row, const Player& player) {
     MC& bar =
         row.add(FuncGame::getHealth(rt.currentMainInfoHealthNow, rt.currentMainInfoHealthMax), kStaminaPlace);
-    rt.currentMainInfoHealthTimeText = bar.add(FuncText::getTextFieldC(
-        {50, 46, 117, 22}, Func::fmtTimeHHMMSS(rt.currentMainInfoHealthTime), kWhite, 14));
+    rt.currentMainInfoHealthTimeText = addCountdown(bar, {70, 46}, rt.currentMainInfoHealthTime, kWhite);
     Func::click(bar, [this] { Open::stamina(rt); });
 
     if (!player.hasFreeMeal() && rt.getHealthTime.value_or(1) > 0) return;
@@ -90,8 +96,7 @@ void Main_Info_Ctrl::addHint(MC& tips) {
 void Main_Info_Ctrl::addKeepGift(MC& tips) {
     Func::click(tips.add(FuncRes::getResBtnById("action.keepgiftBTN"), kKeepGiftPlace),
                 [this] { Open::keepGift(rt); });
-    const Rect below{kKeepGiftPlace.x - 12, kKeepGiftPlace.y + 74, 100, 22};
-    tips.add(FuncText::getTextFieldC(below, Func::fmtTimeHHMMSS(rt.currentMainInfoKeepGiftTime), kGold, 14));
+    addCountdown(tips, kKeepGiftPlace + Point{0, 76}, rt.currentMainInfoKeepGiftTime, kGold);
 }
 
 void Main_Info_Ctrl::addIcon(MC& tips, Point place, const char* picture, bool isNew, void (*open)(Main&)) {
