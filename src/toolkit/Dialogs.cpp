@@ -12,7 +12,6 @@ namespace {
 
 constexpr Size kPanel{620, 400};
 constexpr double kButtonTop = 310;
-constexpr int kMaidTemplate = 101001;
 constexpr int kUsableBagKind = 1;
 constexpr int kTokenGoods = 1, kGoldGoods = 3;
 
@@ -66,7 +65,7 @@ void addClosingButtons(MC& panel, std::vector<Choice> choices) {
 }
 
 void addMessage(MC& panel, const Rect& box, const std::string& message) {
-    panel.add(Func::highlight(FuncText::getTextField(box, message, kWhite, 20), kYellow));
+    addMarkedText(panel, Align::Left, box, message, 20, kWhite, kYellow);
 }
 
 Label describe(const Value& description) {
@@ -81,8 +80,7 @@ void openOffer(RootBase& rt, const std::string& title, const Offer& offer, std::
     addText(panel, Align::Center, {60, 212, 126, 30}, "x1", 18);
     addText(panel, Align::Center, {210, 78, 360, 36}, offer.name, 24, kGold);
     panel.add(offer.description);
-    panel.add(
-        Func::highlight(FuncText::getTextFieldC({30, 258, 560, 50}, offer.question, kWhite, 18), kYellow));
+    addMarkedText(panel, Align::Center, {30, 258, 560, 50}, offer.question, 18, kWhite, kYellow);
     addClosingButtons(panel, std::move(choices));
 }
 
@@ -116,7 +114,7 @@ void FuncConfirm::addConfirmMC(RootBase& rt, const std::string& title, const std
     MC& panel = openPanel(rt, title);
     addPicture(panel, "bg.winconfirmbgc", {40, 76});
     addMessage(panel, {56, 90, 328, 196}, message);
-    panel.addStretched(FuncGame::getCharCardById(rt, FuncGame::CardPicture::Big, kMaidTemplate),
+    panel.addStretched(FuncGame::getCharCardById(rt, FuncGame::CardPicture::Big, FuncGame::kMaid),
                        {420, 60, 160, 240});
     addClosingButtons(panel, {{ButtonStyle::Confirm, "确认", std::move(action)}});
 }

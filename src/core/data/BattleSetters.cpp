@@ -11,13 +11,6 @@
 
 namespace {
 
-template <typename Window>
-bool storeAndDraw(Value& field, const Value& member, const WindowSlot<Window>& window) {
-    if (!store(field, member)) return false;
-    window.update();
-    return true;
-}
-
 bool storeProgress(Main& rt, const Value& reply) {
     if (!store(rt.oTask, reply["task"])) return false;
     if (const Value acts = CampaignProgress{rt.oTask}.acts())

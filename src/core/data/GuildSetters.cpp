@@ -73,7 +73,7 @@ void setGuildBsort(Main& rt, const Value& reply, int) {
 }
 
 void setGuildOrder(Main& rt, const Value& reply, int) {
-    if (store(rt.oGorder, reply["gorder"])) rt.guild_Order_Ctrl.update();
+    storeAndDraw(rt.oGorder, reply["gorder"], rt.guild_Order_Ctrl);
 }
 
 void setGuildWBoss(Main& rt, const Value& reply, int) {
@@ -81,11 +81,11 @@ void setGuildWBoss(Main& rt, const Value& reply, int) {
 }
 
 void setGuildWInfo(Main& rt, const Value& reply, int) {
-    if (store(rt.oGwinfo, reply["gwinfo"])) rt.guild_Winfo_Ctrl.update();
+    storeAndDraw(rt.oGwinfo, reply["gwinfo"], rt.guild_Winfo_Ctrl);
 }
 
 void setGuildWList(Main& rt, const Value& reply, int) {
-    if (store(rt.oGwlist, reply["gwlist"])) rt.guild_Wlist_Ctrl.update();
+    storeAndDraw(rt.oGwlist, reply["gwlist"], rt.guild_Wlist_Ctrl);
 }
 
 void setGuildExit(Main& rt, const Value& reply, int) {

@@ -17,23 +17,23 @@ void setPalace(Main& rt, const Value& reply, int code) {
 }
 
 void setSignin(Main& rt, const Value& reply, int) {
-    if (store(rt.oSignin, reply["signin"])) rt.win_NewLandAward_Ctrl.update();
+    storeAndDraw(rt.oSignin, reply["signin"], rt.win_NewLandAward_Ctrl);
 }
 
 void setCheckin(Main& rt, const Value& reply, int) {
-    if (store(rt.oCheckin, reply["checkin"])) rt.win_Sign_Ctrl.update();
+    storeAndDraw(rt.oCheckin, reply["checkin"], rt.win_Sign_Ctrl);
 }
 
 void setDaily(Main& rt, const Value& reply, int) {
-    if (store(rt.oDaily, reply["daily"])) rt.win_Daily_Ctrl.update();
+    storeAndDraw(rt.oDaily, reply["daily"], rt.win_Daily_Ctrl);
 }
 
 void setBoard(Main& rt, const Value& reply, int) {
-    if (store(rt.oBoard, reply["board"])) rt.win_Board_Ctrl.update();
+    storeAndDraw(rt.oBoard, reply["board"], rt.win_Board_Ctrl);
 }
 
 void setPostBox(Main& rt, const Value& reply, int) {
-    if (store(rt.oPostbox, reply["postbox"])) rt.win_Postbox_Ctrl.update();
+    storeAndDraw(rt.oPostbox, reply["postbox"], rt.win_Postbox_Ctrl);
 }
 
 void setNews(Main& rt, const Value& reply, int) {
@@ -67,7 +67,7 @@ void setFriendp(Main& rt, const Value& reply, int code) {
 }
 
 void setFriendpm(Main& rt, const Value& reply, int) {
-    if (store(rt.oFriendp, reply["friendp"])) rt.win_Friendp_Ctrl.update();
+    storeAndDraw(rt.oFriendp, reply["friendp"], rt.win_Friendp_Ctrl);
 }
 
 void setRename(Main& rt, const Value& reply, int) {

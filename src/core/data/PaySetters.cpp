@@ -9,11 +9,11 @@
 namespace {
 
 void setPayratio(Main& rt, const Value& reply, int) {
-    if (store(rt.oPayratio, reply["payratio"])) rt.win_Pay_Ctrl.update();
+    storeAndDraw(rt.oPayratio, reply["payratio"], rt.win_Pay_Ctrl);
 }
 
 void setPayszf(Main& rt, const Value& reply, int) {
-    if (store(rt.oPayszf, reply["payszf"])) rt.win_Payszf_Ctrl.update();
+    storeAndDraw(rt.oPayszf, reply["payszf"], rt.win_Payszf_Ctrl);
 }
 
 template <void (*adapter)(Main&, const PayOrder&)>

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/window/WindowSlot.h"
 #include "platform/io/Value.h"
 
 class Main;
@@ -28,4 +29,12 @@ Routes palaceRoutes();
 inline bool store(Value& field, const Value& member) {
     if (member) field = member;
     return member.isSet();
+}
+
+/// As `store`, and then redraws the window that shows the field, if it is open.
+template <typename Window>
+bool storeAndDraw(Value& field, const Value& member, const WindowSlot<Window>& window) {
+    if (!store(field, member)) return false;
+    window.update();
+    return true;
 }

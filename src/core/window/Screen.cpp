@@ -10,6 +10,7 @@ void Screen::hideCaller() const {
     if (ct) ct->setVisible(false);
 }
 
-void Screen::showCaller() const {
+void Screen::returnToCaller() {
     if (ct) ct->setVisible(true);
+    rm();
 }

@@ -19,10 +19,11 @@ public:
     virtual void update() {}
     /// Closes this screen.
     virtual void rm();
+    /// Closes it and shows the caller again.
+    void returnToCaller();
 
 protected:
     void hideCaller() const;
-    void showCaller() const;
 
     Main& rt;
     const Caller ct;

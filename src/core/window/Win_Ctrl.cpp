@@ -15,8 +15,5 @@ void Win_Ctrl::addBg() {
 }
 
 void Win_Ctrl::addButton() {
-    FuncGame::addButtonSmall(*this, kReturnPlace, ButtonStyle::Return, "返回", [this] {
-        showCaller();
-        rm();
-    });
+    FuncGame::addButtonSmall(*this, kReturnPlace, ButtonStyle::Return, "返回", [this] { returnToCaller(); });
 }

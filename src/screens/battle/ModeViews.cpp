@@ -1,7 +1,6 @@
 #include "screens/battle/ModeViews.h"
 
 #include "toolkit/DragList.h"
-#include "toolkit/text/Highlight.h"
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
@@ -10,7 +9,7 @@ void ModeViews::addBoards(MC& window, std::string_view title, WideBoard wide) {
     const bool isLeft = wide == WideBoard::Left;
     addPicture(window, "bg.winboardsmall", {isLeft ? 565.0 : 20.0, 60});
     addPicture(window, "bg.winboardmiddle", {isLeft ? 15.0 : 410.0, 60});
-    addPicture(window, title, kTitlePlace);
+    addTitle(window, title);
 }
 
 void ModeViews::addCounter(MC& parent, int position, const View& counter) {
@@ -19,16 +18,10 @@ void ModeViews::addCounter(MC& parent, int position, const View& counter) {
     plate.add(counter, {8, 4});
 }
 
-void ModeViews::addLine(MC& parent, Align align, const Rect& box, const std::string& text, int size) {
-    const Label line = FuncText::getTextField(box, text, kWhite, size);
-    line->setAlign(align);
-    parent.add(Func::highlight(line, kGold));
-}
-
 void ModeViews::addPreviewIcon(MC& parent, std::string_view picture, Point place, Func::Action open) {
     MC& icon = parent.addGroup(place);
     addPicture(icon, picture);
-    addClip(icon, "icon.iconshineMC", {24, 22});
+    Func::zoom(addClip(icon, "icon.iconshineMC", {12, 10}), 0.55);
     Func::click(icon, std::move(open));
 }
 

@@ -8,7 +8,6 @@
 /// The pieces that the windows of the battle modes share.
 namespace ModeViews {
 
-inline constexpr Point kTitlePlace{320, 4};
 /// For the window's main button.
 inline constexpr Point kActionPlace{738, 555};
 
@@ -18,8 +17,6 @@ void addBoards(MC& window, std::string_view title, WideBoard wide);
 
 /// A small counter on a plate, beside the title. Positions count from 0.
 void addCounter(MC& parent, int position, const View& counter);
-/// White text whose spans in braces are highlighted.
-void addLine(MC& parent, Align align, const Rect& box, const std::string& text, int size);
 /// A picture with a shine, which opens a reward preview.
 void addPreviewIcon(MC& parent, std::string_view picture, Point place, Func::Action open);
 /// The holder for `rows` rows within `area`. It can be dragged where they do not fit.

@@ -72,10 +72,8 @@ void Win_Attack_Ctrl::open() {
     }
     for (Layer* layer : {&task_MC, &level_MC, &nav_MC})
         layer->rebuild();
-    FuncGame::addButtonSmall(*this, Win_Ctrl::kReturnPlace, ButtonStyle::Return, "返回", [this] {
-        showCaller();
-        rm();
-    });
+    FuncGame::addButtonSmall(*this, Win_Ctrl::kReturnPlace, ButtonStyle::Return, "返回",
+                             [this] { returnToCaller(); });
     if (!rt.oTaskdes) FuncSetData::getData(rt, {.action = "taskdes", .title = "获取任务描述数据"});
 }
 

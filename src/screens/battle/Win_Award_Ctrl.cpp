@@ -14,7 +14,6 @@ namespace {
 
 constexpr Milliseconds kTickPeriod = 3;
 constexpr int kTicks = 200, kTicksToFullAmount = 33;
-constexpr int kMaid = 101001;
 constexpr RewardStrip kStrip{"bg.winboardawardMC", {110, 370}, 5};
 
 struct Counter {
@@ -71,7 +70,7 @@ Value Win_Award_Ctrl::getCharId() const {
         const CardRecord member = TeamBar{rt.oCtb}.member(slot);
         if (member.level() > best.level()) best = member;
     }
-    return best ? best.templateId() : kMaid;
+    return best ? best.templateId() : FuncGame::kMaid;
 }
 
 void Win_Award_Ctrl::timerWinAwardHandler() {

@@ -49,7 +49,7 @@ MC& addStreakTable(MC& view, const Value& rewards) {
 }
 
 void addInfoLine(MC& view, double y, const std::string& text) {
-    ModeViews::addLine(view, Align::Left, {605, y, 320, 35}, text, 22);
+    addMarkedText(view, Align::Left, {605, y, 320, 35}, text, 22);
 }
 
 }  // namespace

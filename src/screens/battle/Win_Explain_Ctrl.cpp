@@ -3,7 +3,6 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "screens/battle/Battles.h"
-#include "toolkit/text/Highlight.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
@@ -61,7 +60,7 @@ void Win_Explain_Ctrl::addGuard(MC& content, const ActDescription& description) 
                     : FuncRes::getResByName("bg.explainchar"),
                 {100, 85});
     const std::string guard = "守　卫：{" + description.guardName().text() + "}";
-    content.add(Func::highlight(FuncText::getTextField({80, 428, 270, 35}, guard, kGold, 24), kWhite));
+    addMarkedText(content, Align::Left, {80, 428, 270, 35}, guard, 24, kGold, kWhite);
     addText(content, Align::Left, {80, 472, 120, 35}, "难　度：", 24, kGold);
     content.add(FuncGame::getStarBigById(rt.currentAttackLevelId), {176, 475});
 }

@@ -230,8 +230,3 @@ void Win_Fight_Ctrl::showResult() {
     rt.updateWinResult(ct);
     rt.win_Result_Ctrl.update();
 }
-
-void Win_Fight_Ctrl::returnToCaller() {
-    showCaller();
-    rm();
-}

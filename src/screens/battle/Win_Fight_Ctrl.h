@@ -18,8 +18,6 @@ public:
     void open() override;
     /// Starts the playback.
     void update() override;
-    /// Closes the playback without a result.
-    void returnToCaller();
 
 private:
     bool isStory() const;

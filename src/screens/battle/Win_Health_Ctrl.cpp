@@ -22,7 +22,7 @@ constexpr Point kEatPlace{174, 440}, kBuyPlace{619, 440};
 
 void Win_Health_Ctrl::addFrame() {
     addPicture(*this, "bg.winboardbig", {20, 60});
-    addPicture(*this, "title.titlehealth", ModeViews::kTitlePlace);
+    addTitle(*this, "title.titlehealth");
 }
 
 void Win_Health_Ctrl::update() {
@@ -40,7 +40,7 @@ void Win_Health_Ctrl::addOffers(MC& panel) {
     const StaminaOffers offers{rt.oPower};
     const Value limit = offers.dailyLimit(), vip = offers.vipLevel();
     const auto addLine = [&panel](double y, const std::string& text) {
-        ModeViews::addLine(panel, Align::Left, {500, y, 385, 60}, text, 22);
+        addMarkedText(panel, Align::Left, {500, y, 385, 60}, text, 22);
     };
     addPicture(panel, "bg.healthofferbg", {465, 85});
     if (limit) addLine(150, "您当前每天可购买{" + limit.text() + "}次体力，VIP玩家可额外增加购买次数。");

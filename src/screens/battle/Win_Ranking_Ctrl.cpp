@@ -48,8 +48,7 @@ void Win_Ranking_Ctrl::addTop(MC& view) {
         addPicture(row, "bg.rankingbg");
         columns.addCells(row, 21, {player.rank()}, 22, kGold);
         columns.addCells(row, 9, {player.name(), player.score()}, kTextSize, kWhite, 1);
-        ModeViews::addLine(row, Align::Left, {68, 37, 230, 30}, "{称号：}" + player.honour().text(),
-                           kTextSize);
+        addMarkedText(row, Align::Left, {68, 37, 230, 30}, "{称号：}" + player.honour().text(), kTextSize);
         offerChallenge(row, {columns.lastCentre() - kSwordSide / 2, 18}, player);
     }
 }

@@ -121,6 +121,5 @@ void Win_Result_Ctrl::improve() {
 
 void Win_Result_Ctrl::close() {
     rt.fightType = CampaignRequest::kFight;
-    showCaller();
-    rm();
+    returnToCaller();
 }

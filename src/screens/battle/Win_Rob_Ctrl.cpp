@@ -14,7 +14,6 @@
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
-using ModeViews::addLine;
 
 namespace {
 
@@ -60,9 +59,10 @@ void Win_Rob_Ctrl::addTreasury(MC& view) {
     addText(view, Align::Center, {40, 84, 340, 36}, Player{rt.oCub}.name().text() + "的小金库", 24, kGold);
     addPicture(view, "bg.robgift", {60, 118});
     view.add(FuncGame::getRobNum(plunder.attempts().value()), {101, 338});
-    addLine(view, Align::Left, {115, 382, 260, 35}, "剩余金币：　{" + plunder.treasuryGold().text() + "}",
-            22);
-    addLine(view, Align::Left, {115, 416, 260, 35}, "上次结余：　{" + plunder.balance().text() + "}", 22);
+    addMarkedText(view, Align::Left, {115, 382, 260, 35},
+                  "剩余金币：　{" + plunder.treasuryGold().text() + "}", 22);
+    addMarkedText(view, Align::Left, {115, 416, 260, 35}, "上次结余：　{" + plunder.balance().text() + "}",
+                  22);
     FuncGame::addButtonSmall(view, kCollectPlace, ButtonStyle::Weighty, "收取",
                              [this] { FuncSetData::sendAction(rt, Query::key("c4"), 0); });
     if (plunder.balance().toLong() == 0) FuncGame::coverButtonSmall(view, kCollectPlace);
@@ -98,8 +98,8 @@ void Win_Rob_Ctrl::addRobbers(MC& panel) {
     Func::drag(list, Func::scrollRows(plunder.rows().size(), kVisibleRobbers, kRow.height));
 
     if (const auto [count, gold] = plunder.suffered(); count) {
-        addLine(panel, Align::Center, kSummary,
-                "今天来了 {" + count.text() + "} 拨坏人，共损失 {" + gold.text() + "} 金币。", 22);
+        addMarkedText(panel, Align::Center, kSummary,
+                      "今天来了 {" + count.text() + "} 拨坏人，共损失 {" + gold.text() + "} 金币。", 22);
     }
 }
 
@@ -125,8 +125,8 @@ void Win_Rob_Ctrl::addVictim(MC& panel) {
     addRobButton(panel, {692, 360}, "btn.rob06", found && plunder.mayRob(),
                  [this, found] { rob(found, "不能抢夺自己！"); });
     if (const auto [count, gold] = plunder.committed(); count) {
-        addLine(panel, Align::Center, kSummary,
-                "今天已打劫 {" + count.text() + "} 次，共获得 {" + gold.text() + "} 金币。", 22);
+        addMarkedText(panel, Align::Center, kSummary,
+                      "今天已打劫 {" + count.text() + "} 次，共获得 {" + gold.text() + "} 金币。", 22);
     }
 }
 

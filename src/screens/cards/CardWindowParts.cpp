@@ -29,16 +29,6 @@ void addStatBox(MC& box, const CardRecord& card) {
 
 }  // namespace
 
-void addTitle(Container& window, std::string_view picture) {
-    const Image title = FuncRes::getResByName(picture);
-    window.add(title, {(kLayout.width - title->width()) / 2, 3});
-}
-
-void addTitledBoard(Container& window, std::string_view title, std::string_view board) {
-    addTitle(window, title);
-    addPicture(window, board, {20, 60});
-}
-
 void addPickerBoard(Container& window, CardKind kind) {
     addTitledBoard(window, "title.titleselectcard0" + std::to_string(indexOfKind(kind) + 1),
                    "bg.winboardcloud");

@@ -11,9 +11,6 @@ namespace CardWindowParts {
 /// The yellow of labels and notes.
 inline constexpr Colour kLabel = 0xFFF000;
 
-void addTitle(Container& window, std::string_view picture);
-/// A title over the board of the window's whole width.
-void addTitledBoard(Container& window, std::string_view title, std::string_view board);
 /// The frame of the windows that pick cards of one kind.
 void addPickerBoard(Container& window, CardKind kind);
 /// The market's untitled frame, with a board inside it.

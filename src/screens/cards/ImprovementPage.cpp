@@ -218,7 +218,7 @@ void ImprovementPage::addCultivationGains() {
         if (!list.empty()) list += "、";
         list += kStats[index].shortLabel + ("{+" + gains[index].text() + "}");
     }
-    add(Func::highlight(FuncText::getTextField({456, 382, 464, 46}, "增益：" + list, kYellow, 16), kGreen));
+    addMarkedText(*this, Align::Left, {456, 382, 464, 46}, "增益：" + list, 16, kYellow, kGreen);
 }
 
 void ImprovementPage::addStatsWithGains() {
@@ -230,10 +230,8 @@ void ImprovementPage::addStatsWithGains() {
         const double x = 466 + 230 * (index / kStatsPerColumn), y = 161 + 34 * (index % kStatsPerColumn);
         const Value value = card.stat(kStats[index]);
         addText(*this, Align::Left, {x, y, 54, 32}, kStats[index].shortLabel, 22);
-        add(Func::highlight(FuncText::getTextField(
-                                {x + 58, y + 3, 164, 28},
-                                gains[index] ? statWithGain(index, value, gains[index]) : value, kWhite, 18),
-                            kGreen));
+        addMarkedText(*this, Align::Left, {x + 58, y + 3, 164, 28},
+                      gains[index] ? statWithGain(index, value, gains[index]) : value, 18, kWhite, kGreen);
     }
 }
 
@@ -277,10 +275,8 @@ void ImprovementPage::addMaterialTile(const MaterialNeed& need) {
 
     MC& popup = addGroup({436, 74});
     popup.addStretched(FuncRes::getResByName("bg.winconfirmbgd"), {0, 0, 488, 204});
-    popup
-        .add(Func::highlight(
-            FuncText::getTextField({34, 22, 426, 170}, sourceText(rt.currentBoostName, record), kWhite, 18),
-            kYellow))
+    addMarkedText(popup, Align::Left, {34, 22, 426, 170}, sourceText(rt.currentBoostName, record), 18, kWhite,
+                  kYellow)
         .setLeading(4);
     popup.setVisible(false);
     Func::click(tile, [&popup] { popup.setVisible(!popup.isVisible()); });

@@ -8,6 +8,7 @@
 #include "screens/cards/TileGrid.h"
 #include "screens/common/BottomTabs.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/views/Pieces.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ Func::Action sending(Main& rt, const ItemAction& action, const BagItem& item, co
 }  // namespace
 
 void Win_Bag_Ctrl::addFrame() {
-    CardWindowParts::addTitledBoard(*this, "title.titlebag", "bg.winboardbig");
+    Pieces::addTitledBoard(*this, "title.titlebag", "bg.winboardbig");
 }
 
 void Win_Bag_Ctrl::update() {

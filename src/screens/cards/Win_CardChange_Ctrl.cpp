@@ -5,9 +5,10 @@
 #include "screens/cards/CardGrid.h"
 #include "screens/cards/CardWindowParts.h"
 #include "screens/cards/Win_Improve_Ctrl.h"
+#include "toolkit/views/Pieces.h"
 
 void Win_CardChange_Ctrl::addFrame() {
-    CardWindowParts::addTitledBoard(*this, "title.titleselectcard00", "bg.winboardcloud");
+    Pieces::addTitledBoard(*this, "title.titleselectcard00", "bg.winboardcloud");
 }
 
 void Win_CardChange_Ctrl::update() {

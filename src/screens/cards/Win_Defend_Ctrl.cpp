@@ -13,7 +13,7 @@
 using Pieces::addText;
 
 void Win_Defend_Ctrl::addFrame() {
-    CardWindowParts::addTitledBoard(*this, "title.titleimprove", "bg.winboardbig");
+    Pieces::addTitledBoard(*this, "title.titleimprove", "bg.winboardbig");
     addText(*this, Align::Center, {0, 496, kLayout.width, 40}, "蓝色品质以上非出战人物卡牌，可分解。", 22);
 }
 

@@ -113,8 +113,3 @@ void Win_Improve_Ctrl::act(const char* key, const char* extraName, const Value& 
 void Win_Improve_Ctrl::forgetFeedPicks() {
     rt.currentCardIds.clear();
 }
-
-void Win_Improve_Ctrl::returnToCaller() {
-    showCaller();
-    rm();
-}

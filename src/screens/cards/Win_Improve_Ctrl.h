@@ -14,7 +14,6 @@ public:
     static void fetchOpenTab(Main& rt, const CardRecord& card);
 
     void update() override;
-    void returnToCaller();
 
     /// Sends an action on the card as drawn; `extra` is its last pair.
     void act(const char* key, const char* extraName, const Value& extra);

@@ -19,8 +19,7 @@ constexpr double kRowPitch = 34, kFactsTop = 144, kStatsTop = 300;
 
 void addRow(MC& view, double y, const char* label, const Value& value) {
     addText(view, Align::Left, {58, y, 70, 30}, label, kTextSize, kLabel);
-    view.add(Func::highlight(FuncText::getTextField({118, y, 222, 30}, value, kWhite, kTextSize), kGreen))
-        .setWordWrap(false);
+    addMarkedText(view, Align::Left, {118, y, 222, 30}, value, kTextSize, kWhite, kGreen).setWordWrap(false);
 }
 
 }  // namespace
@@ -37,15 +36,11 @@ void Win_Show_Ctrl::update() {
     addFacts(view);
     addStats(view);
     addPortrait(view);
-    view.add(Func::highlight(FuncText::getTextField({638, 186, 266, 190}, card.source(), kWhite, kTextSize),
-                             kYellow))
+    addMarkedText(view, Align::Left, {638, 186, 266, 190}, card.source(), kTextSize, kWhite, kYellow)
         .setLeading(kLineSpacing);
     addActions(view);
     // The buttons' taps come here too, after their own action.
-    Func::click(view, [this] {
-        showCaller();
-        rm();
-    });
+    Func::click(view, [this] { returnToCaller(); });
 }
 
 void Win_Show_Ctrl::addFacts(MC& view) const {

@@ -13,7 +13,6 @@ constexpr const char* kCaptions[] = {"帐　　号", "密　　码", "确认密�
 constexpr Point kFirstBar{225, 118};
 constexpr double kRowPitch = 90;
 constexpr Colour kWarning = 0xFF7A45;
-constexpr int kMaid = 101001;
 
 }  // namespace
 
@@ -27,7 +26,8 @@ void Server_Bind_Ctrl::addFrame() {
         add(FuncRes::getResByName("bg.barbgbind"), bar);
         bar.y += kRowPitch;
     }
-    Func::zoom(add(FuncGame::getCharCardById(rt, FuncGame::CardPicture::Big, kMaid), {680, 270}), 0.8);
+    Func::zoom(add(FuncGame::getCharCardById(rt, FuncGame::CardPicture::Big, FuncGame::kMaid), {680, 270}),
+               0.8);
 }
 
 void Server_Bind_Ctrl::update() {

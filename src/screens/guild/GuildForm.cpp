@@ -52,7 +52,6 @@ void GuildForm::addInput(Container& parent, Field field, std::string_view bar, c
     InputSc& input = parent.add(
         FuncInput::getInput(box, "", kGold, textSize, field == Mail ? kMaxMailLength : kMaxLength));
     input.setMasked(field == Password || field == Confirmation);
-    Func::inputFoucs(input);
     inputs[field] = input;
 }
 

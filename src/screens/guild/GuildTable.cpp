@@ -2,6 +2,7 @@
 
 #include "screens/guild/GuildViews.h"
 #include "toolkit/DragList.h"
+#include "toolkit/views/Pieces.h"
 
 using GuildViews::addCentred;
 
@@ -15,7 +16,7 @@ constexpr Colour kViceMasterColour = 0x00EAFF;
 void GuildTable::addBoard(Container& window) const {
     constexpr double kMargin = 10;
     const double top = origin.y - kBandGap - kBandHeight - kMargin;
-    Pieces::addPicture(window, "bg.winboardbig", GuildViews::kBoardPlace);
+    Pieces::addPicture(window, "bg.winboardbig", Pieces::kBoardPlace);
     MC& holder = Pieces::addClip(window, "bg.winboardbigMC", {origin.x - kMargin, top});
     holder.addStretched(FuncRes::getResByName("bg.guildwell"),
                         {0, 0, width() + 2 * kMargin, origin.y + pitch * rowsInView + kMargin - top});

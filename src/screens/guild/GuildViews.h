@@ -5,16 +5,11 @@
 /// The small pieces that several guild windows draw alike.
 namespace GuildViews {
 
-inline constexpr Point kTitlePlace{320, 4}, kDialogTitlePlace{320, 104};
-/// Of the boards under a title, and of "bg.backboard01", which has none.
-inline constexpr Point kBoardPlace{20, 60}, kBackboardPlace{20, 20};
+inline constexpr Point kDialogTitlePlace{320, 104};
+/// Of "bg.backboard01", which has no title.
+inline constexpr Point kBackboardPlace{20, 20};
 /// The small button opposite the return button, and the second button of the alert frame.
 inline constexpr Point kCornerButtonPlace{798, 555}, kDialogButtonPlace{508, 420};
-
-inline void addTitledBoard(Container& window, std::string_view title, std::string_view board) {
-    Pieces::addPicture(window, title, kTitlePlace);
-    Pieces::addPicture(window, board, kBoardPlace);
-}
 
 /// One line in the middle of `area`, in smaller type if it is too long for it.
 void addCentred(Container& parent, const Rect& area, const Value& text, int size, Colour colour);

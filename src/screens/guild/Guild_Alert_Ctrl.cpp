@@ -5,8 +5,8 @@
 #include "core/net/Request.h"
 #include "core/records/Membership.h"
 #include "screens/guild/GuildViews.h"
-#include "toolkit/text/Highlight.h"
 #include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
 
 using enum GuildForm::Field;
 
@@ -94,7 +94,7 @@ void Guild_Alert_Ctrl::addMessage(const std::string& message, Inputs inputs) {
     double top = kMiddle - (kMessageHeight + kRowPitch * static_cast<double>(inputs.size())) / 2;
     if (inputs.size() == 0) top = Pieces::addPicture(*this, "bg.guildhall", kHallPlace).bounds().bottom();
     const Rect box{kMessageLeft, top, kMessageWidth, kMessageHeight};
-    add(Func::highlight(FuncText::getTextField(box, message, kWhite, 20), kGold))
+    Pieces::addMarkedText(*this, Align::Left, box, message, 20)
         .setAlign(isForced ? Align::Left : Align::Center)
         .setLetterSpace(-1);
     top += kMessageHeight;

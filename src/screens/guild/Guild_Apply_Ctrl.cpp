@@ -8,6 +8,7 @@
 #include "screens/guild/GuildViews.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr Point kRejectAllPlace{738, 555};
 }  // namespace
 
 void Guild_Apply_Ctrl::addFrame() {
-    Pieces::addPicture(*this, "title.titleguild01", GuildViews::kTitlePlace);
+    Pieces::addTitle(*this, "title.titleguild01");
     kTable.addBoard(*this);
     kTable.addCaptions(*this, 22);
 }

@@ -6,13 +6,13 @@
 #include "core/records/LevelGates.h"
 #include "screens/guild/GuildViews.h"
 #include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
 using enum GuildForm::Field;
 
 namespace {
 
-constexpr int kStewardCard = 101001;
 constexpr Colour kNoteColour = 0xFF4800;
 constexpr int kLabelSize = 30, kLabelLineHeight = 36, kRowPitch = 74;
 constexpr Rect kFirstBar{470, 122, 410, 54};
@@ -20,7 +20,7 @@ constexpr Rect kFirstBar{470, 122, 410, 54};
 }  // namespace
 
 void Guild_Creat_Ctrl::addFrame() {
-    GuildViews::addTitledBoard(*this, "title.titleguild03", "bg.winboardbig");
+    addTitledBoard(*this, "title.titleguild03", "bg.winboardbig");
     FuncGame::addButtonSmall(*this, GuildViews::kCornerButtonPlace, ButtonStyle::Confirm, "创建",
                              [this] { create(); });
 }
@@ -28,7 +28,7 @@ void Guild_Creat_Ctrl::addFrame() {
 void Guild_Creat_Ctrl::update() {
     MC& view = sheet.rebuild();
     addPicture(view, "bg.guildmoongate", {56, 150});
-    view.add(FuncGame::getCharCardById(rt, FuncGame::CardPicture::Big, kStewardCard), {86, 140});
+    view.add(FuncGame::getCharCardById(rt, FuncGame::CardPicture::Big, FuncGame::kMaid), {86, 140});
     view.add(FuncText::getTextField({330, kFirstBar.y + 7, 135, 300},
                                     "宗府名称\n管理密码\n确认密码\n宗主邮箱", kWhite, kLabelSize))
         .setLeading(kRowPitch - kLabelLineHeight);

@@ -5,8 +5,8 @@
 #include "core/records/GuildLists.h"
 #include "screens/guild/GuildViews.h"
 #include "screens/guild/Guild_Alert_Ctrl.h"
-#include "toolkit/text/Highlight.h"
 #include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
 using Dialog = Guild_Alert_Ctrl::Type;
@@ -38,7 +38,7 @@ void addFacts(MC& view, const GuildCard& guild) {
     };
     Rect line{kFirstFact.x, kFirstFact.y, 320, kFactPitch};
     for (const std::string& fact : facts) {
-        view.add(Func::highlight(FuncText::getTextField(line, fact, kWhite, 22), kGold));
+        addMarkedText(view, Align::Left, line, fact, 22);
         line.y += kFactPitch;
     }
 }
@@ -46,7 +46,7 @@ void addFacts(MC& view, const GuildCard& guild) {
 }  // namespace
 
 void Guild_Info_Ctrl::addFrame() {
-    GuildViews::addTitledBoard(*this, "title.titleguild01", "bg.winboardsmall");
+    addTitledBoard(*this, "title.titleguild01", "bg.winboardsmall");
     addClip(*this, "bg.winboardguildMC", kNewsPlace);
 }
 
@@ -83,8 +83,7 @@ void Guild_Info_Ctrl::updateInfo() {
         const GuildLine line{entry};
         text += (text.empty() ? "{" : "\n{") + line.headline().text() + "}\n" + line.text().text();
     }
-    news.rebuild(kNewsPlace)
-        .add(Func::highlight(FuncText::getTextField({65, 68, 410, 400}, text, kWhite, 18), kGold));
+    addMarkedText(news.rebuild(kNewsPlace), Align::Left, {65, 68, 410, 400}, text, 18);
 }
 
 void Guild_Info_Ctrl::updateGold() {

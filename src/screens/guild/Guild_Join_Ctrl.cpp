@@ -8,6 +8,7 @@
 #include "screens/guild/GuildViews.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ GuildTable::Cell whyNotToApply(const ListedGuild& guild) {
 }  // namespace
 
 void Guild_Join_Ctrl::addFrame() {
-    Pieces::addPicture(*this, "title.titleguild02", GuildViews::kTitlePlace);
+    Pieces::addTitle(*this, "title.titleguild02");
     kTable.addBoard(*this);
     updateNav();
 }

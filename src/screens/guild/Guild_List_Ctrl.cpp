@@ -10,6 +10,7 @@
 #include "screens/guild/Guild_Password_Ctrl.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
 
@@ -45,7 +46,7 @@ void addMemberCells(const GuildTable& table, MC& row, const GuildMember& member)
 }  // namespace
 
 void Guild_List_Ctrl::addFrame() {
-    addPicture(*this, "title.titleguild01", GuildViews::kTitlePlace);
+    addTitle(*this, "title.titleguild01");
     updateBoard();
 }
 
@@ -54,7 +55,7 @@ MC& Guild_List_Ctrl::updateBoard() {
     const bool isOfficer = Membership{rt.oCtm}.isOfficer();
     MC& view = board.rebuild();
     if (isOfficer) {
-        addClip(view, "bg.winboardbigguildMC", GuildViews::kBoardPlace);
+        addClip(view, "bg.winboardbigguildMC", kBoardPlace);
     } else {
         kReadOnly.addBoard(view);
     }

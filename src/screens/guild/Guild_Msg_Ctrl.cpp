@@ -9,6 +9,7 @@
 #include "toolkit/Toast.h"
 #include "toolkit/text/Highlight.h"
 #include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
 
@@ -24,8 +25,8 @@ constexpr int kScholarCard = 103004;
 }  // namespace
 
 void Guild_Msg_Ctrl::addFrame() {
-    addPicture(*this, "title.titleguild01", GuildViews::kTitlePlace);
-    addClip(*this, "bg.winboardbigguildMC", GuildViews::kBoardPlace);
+    addTitle(*this, "title.titleguild01");
+    addClip(*this, "bg.winboardbigguildMC", kBoardPlace);
     add(FuncGame::getCharCardById(rt, FuncGame::CardPicture::Big, kScholarCard), {64, 106});
 }
 
@@ -35,7 +36,6 @@ void Guild_Msg_Ctrl::update() {
                    [this](MC& row, const Value& entry) { addLine(row, entry); });
     addPicture(view, "bg.barhalf03", {70, 447});
     input = view.add(FuncInput::getInput({84, 457, 632, 34}, "", kGold, 24, kMaxMessageLength));
-    Func::inputFoucs(*input);
     FuncGame::addPictureButton(view, {748, 436}, "btn.guildsay", [this] { post(); });
 }
 

@@ -4,6 +4,7 @@
 #include "core/records/GuildLists.h"
 #include "screens/guild/GuildTable.h"
 #include "screens/guild/GuildViews.h"
+#include "toolkit/views/Pieces.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void addGuild(MC& row, const ListedGuild& guild, Colour placeColour, Colour colo
 }  // namespace
 
 void Guild_Order_Ctrl::addFrame() {
-    GuildViews::addTitledBoard(*this, "title.titleguild05", "bg.winboardbig");
+    Pieces::addTitledBoard(*this, "title.titleguild05", "bg.winboardbig");
 }
 
 void Guild_Order_Ctrl::update() {

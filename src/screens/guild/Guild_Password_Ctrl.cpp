@@ -3,8 +3,8 @@
 #include "core/Main.h"
 #include "screens/guild/GuildViews.h"
 #include "screens/guild/Guild_List_Ctrl.h"
-#include "toolkit/text/Highlight.h"
 #include "toolkit/views/Buttons.h"
+#include "toolkit/views/Pieces.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void Guild_Password_Ctrl::addFrame() {
 
 void Guild_Password_Ctrl::addQuestion(const MemberAction& action, const std::string& memberName) {
     const std::string question = action.opening + memberName + action.closing;
-    add(Func::highlight(FuncText::getTextFieldC(kQuestion, question, kWhite, kTextSize), kGold));
+    Pieces::addMarkedText(*this, Align::Center, kQuestion, question, kTextSize);
     FuncGame::addButtonSmall(*this, GuildViews::kDialogButtonPlace, ButtonStyle::Confirm, "确认",
                              [this, action] { confirm(action); });
 }

@@ -52,8 +52,9 @@ void addMark(MC& view, State state) {
         case State::Countdown: addClip(view, "action.guildingMC", kMark); break;
         case State::Fighting:
         case State::Results:
-            addClip(view, "icon.iconshineMC", {85, 76});
-            addPicture(view, "icon.iconsword", {33, 48});
+            addPicture(view, "bg.guildmark", kMark);
+            addPicture(view, "icon.iconsword", kMark + Point{-17, 5});
+            Func::zoom(addClip(view, "icon.iconshineMC", kMark + Point{10, 8}), 0.55);
     }
 }
 

@@ -15,7 +15,7 @@ using FuncSetData::getData;
 
 namespace {
 
-constexpr int kSteward = 101001, kMinister = 106001;
+constexpr int kSteward = FuncGame::kMaid, kMinister = 106001;
 
 constexpr std::pair<Guild_Ctrl::Tab, SceneFigure> kTabFigures[] = {
     {Guild_Ctrl::Info, {kSteward, "宗府", {20, 270}}},

@@ -16,7 +16,7 @@ constexpr double kPanelWidth = 690, kMethodWidth = 130;
 constexpr Rect kAboveTabs{-160, -64, 1280, 617};
 
 void addLine(MC& view, const Rect& box, const std::string& text) {
-    view.add(Func::highlight(FuncText::getTextFieldC(box, text, kWhite, 24), kGold));
+    addMarkedText(view, Align::Center, box, text, 24);
 }
 
 }  // namespace

@@ -83,8 +83,7 @@ void Win_Daily_Ctrl::addRefresh(MC& group, const DailyTasks& daily) {
     constexpr Point kButton{466, 362};
     const std::string caption = "支线任务：{" + daily.sideCounter().text() + " (手动刷新需花费" +
                                 daily.refreshPrice().text() + "金币)}";
-    group.add(
-        Func::highlight(FuncText::getTextField({4, kCaptionTop, 460, 36}, caption, kCaption, 22), kWhite));
+    addMarkedText(group, Align::Left, {4, kCaptionTop, 460, 36}, caption, 22, kCaption, kWhite);
     FuncGame::addPictureButton(group, kButton, "btn.btnrefresh01", [this] { confirmRefresh(); });
     if (!daily.canRefresh()) addPicture(group, "btn.btnblack01", kButton);
 }

@@ -3,7 +3,6 @@
 #include "core/Main.h"
 #include "core/records/NewsLine.h"
 #include "toolkit/DragList.h"
-#include "toolkit/text/Highlight.h"
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
@@ -29,8 +28,7 @@ void Win_News_Ctrl::update() {
     for (int index = 0; index < lines.size(); ++index) {
         const NewsLine line{lines[index]};
         const Rect box{16, kLinePitch * index + 6, kWidth - 16, kLinePitch};
-        list.add(Func::highlight(
-            FuncText::getTextField(box, line.text() + "{" + line.date() + "}", kWhite, 16), kDateColour));
+        addMarkedText(list, Align::Left, box, line.text() + "{" + line.date() + "}", 16, kWhite, kDateColour);
     }
     Func::drag(list, {.step = kScrollStep, .min = kLinePitch * (kLinesKeptInView - lines.size())});
 }

@@ -10,7 +10,7 @@ using namespace Pieces;
 namespace {
 
 constexpr int kSecondsPerExperience = 5;
-constexpr Point kBoardPlace{565, 60}, kClockPlace{28, 286}, kButtonPlace{119, 392};
+constexpr Point kRulesPlace{565, 60}, kClockPlace{28, 286}, kButtonPlace{119, 392};
 
 std::string rulesOf(Building building, const Palace& palace) {
     const auto doubledFor = [](const std::string& vip) { return "\n\nVIP" + vip + "玩家获得奖励加倍。"; };
@@ -39,7 +39,7 @@ Win_Palace_Ctrl::Win_Palace_Ctrl(Main& rt, Caller caller)
 void Win_Palace_Ctrl::addFrame() {
     addPicture(*this, "title.titlepalace0" + std::to_string(static_cast<int>(building)), {350, 4});
     addPicture(*this, "bg.winboardmiddle", {15, 60});
-    addPicture(*this, "bg.winboardsmall", kBoardPlace);
+    addPicture(*this, "bg.winboardsmall", kRulesPlace);
 }
 
 void Win_Palace_Ctrl::update() {
@@ -55,7 +55,7 @@ void Win_Palace_Ctrl::updateView() {
 }
 
 void Win_Palace_Ctrl::updateInfo() {
-    MC& pane = info_MC.rebuild(kBoardPlace);
+    MC& pane = info_MC.rebuild(kRulesPlace);
     const Palace palace{rt.oPalace};
     seconds = palace.seconds(building);
     const Label rules = FuncText::getTextField({34, 44, 316, 250}, rulesOf(building, palace), kWhite, 22);

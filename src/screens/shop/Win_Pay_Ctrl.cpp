@@ -19,7 +19,6 @@ using namespace Pieces;
 
 namespace {
 
-constexpr int kMaid = 101001;
 constexpr Rect kAwardWell{40, 402, 340, 58};
 constexpr Point kClaimPlace{139, 462};
 
@@ -65,7 +64,7 @@ void Win_Pay_Ctrl::updateAward() {
     addText(panel, Align::Center, {70, 118, 280, 40}, ratio.goldToppedUp().text() + "金币", 28, kGold);
     addPicture(panel, "bg.payshowcase", {80, 166});
     if (ratio.hasAward()) return addAward(panel, ratio);
-    panel.addStretched(FuncGame::getCharCardById(rt, FuncGame::CardPicture::Big, kMaid),
+    panel.addStretched(FuncGame::getCharCardById(rt, FuncGame::CardPicture::Big, FuncGame::kMaid),
                        {126, 220, 168, 256});
 }
 

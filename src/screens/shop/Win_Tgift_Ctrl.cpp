@@ -55,8 +55,7 @@ void Win_Tgift_Ctrl::update() {
 }
 
 void Win_Tgift_Ctrl::updateInfo() {
-    info_MC.rebuild().add(
-        Func::highlight(FuncText::getTextFieldC({45, 486, 870, 36}, clockLine(rt), kWhite, 24), kGold));
+    addMarkedText(info_MC.rebuild(), Align::Center, {45, 486, 870, 36}, clockLine(rt), 24);
 }
 
 void Win_Tgift_Ctrl::updateList() {

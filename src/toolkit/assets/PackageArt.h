@@ -10,6 +10,9 @@ namespace FuncGame {
 
 enum class CardPicture { Big, Small };
 
+/// The card template of the head maid, who speaks for the game.
+inline constexpr int kMaid = 101001;
+
 Image getCharCardById(const RootBase& rt, CardPicture type, const Value& id);
 Image getEquipCardById(const RootBase& rt, CardPicture type, const Value& id);
 Image getSkillCardById(const RootBase& rt, CardPicture type, const Value& id);

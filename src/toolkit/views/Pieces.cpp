@@ -1,5 +1,7 @@
 #include "toolkit/views/Pieces.h"
 
+#include "toolkit/text/Highlight.h"
+
 using FuncGame::CardPicture;
 
 Bitmap& Pieces::addPicture(Container& view, std::string_view name, Point place) {
@@ -14,6 +16,23 @@ void Pieces::addText(Container& view, Align align, const Rect& box, const Value&
                      Colour colour) {
     if (text.text().empty()) return;
     view.add(FuncText::getTextField(box, text, colour, size)).setAlign(align);
+}
+
+TextSc& Pieces::addMarkedText(Container& view, Align align, const Rect& box, const Value& text,
+                              int size, Colour colour, Colour marked) {
+    const Label label = FuncText::getTextField(box, text, colour, size);
+    label->setAlign(align);
+    return view.add(Func::highlight(label, marked));
+}
+
+void Pieces::addTitle(Container& window, std::string_view title) {
+    const Image picture = FuncRes::getResByName(title);
+    window.add(picture, {(kLayout.width - picture->width()) / 2, 4});
+}
+
+void Pieces::addTitledBoard(Container& window, std::string_view title, std::string_view board) {
+    addTitle(window, title);
+    addPicture(window, board, kBoardPlace);
 }
 
 Image Pieces::cardPicture(const RootBase& rt, CardKind kind, CardPicture size, const Value& templateId) {

@@ -7,6 +7,8 @@
 /// The layers that the view builders have in common.
 namespace Pieces {
 
+inline constexpr Point kBoardPlace{20, 60};
+
 inline bool isPositive(const Value& value) {
     return value.toNumber() > 0;
 }
@@ -18,6 +20,14 @@ MC& addClip(Container& view, std::string_view name, Point place = {});
 /// An empty or absent text adds nothing.
 void addText(Container& view, Align align, const Rect& box, const Value& text, int size,
              Colour colour = kWhite);
+
+/// A text whose spans in braces take the colour `marked`.
+TextSc& addMarkedText(Container& view, Align align, const Rect& box, const Value& text, int size,
+                      Colour colour = kWhite, Colour marked = kGold);
+
+/// A full-screen window's title, and the board that lies under it.
+void addTitle(Container& window, std::string_view title);
+void addTitledBoard(Container& window, std::string_view title, std::string_view board);
 
 /// An empty picture for an unknown kind.
 Image cardPicture(const RootBase& rt, CardKind kind, FuncGame::CardPicture size, const Value& templateId);

@@ -1,3 +1,4 @@
+#include "core/data/Pipeline.h"
 #include "core/sdk/stores/SdkPlatform.h"
 
 namespace {
@@ -37,7 +38,7 @@ private:
 
     SdkCallback logoutSuccessAnzhi() {
         return [this](const std::string&) {
-            endSession();
+            FuncSetData::returnToLogin(rt);
             login();
         };
     }

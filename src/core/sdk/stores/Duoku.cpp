@@ -1,3 +1,4 @@
+#include "core/data/Pipeline.h"
 #include "core/sdk/stores/SdkPlatform.h"
 
 namespace {
@@ -36,7 +37,7 @@ private:
     }
 
     void onLogout() {
-        endSession();
+        FuncSetData::returnToLogin(rt);
         if (requireSdk("调用多酷切换接口失败")) login();
     }
 

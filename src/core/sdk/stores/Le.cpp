@@ -1,3 +1,4 @@
+#include "core/data/Pipeline.h"
 #include "core/sdk/stores/SdkPlatform.h"
 
 namespace {
@@ -17,7 +18,7 @@ private:
 
     SdkCallback loginSuccessLe() const { return sessionSender("lesession"); }
     SdkCallback logoutSuccessLe() const {
-        return [this](const std::string&) { endSession(); };
+        return [this](const std::string&) { FuncSetData::returnToLogin(rt); };
     }
 
     void getPayApi(const PayOrder& order, int) override {

@@ -50,10 +50,6 @@ SdkCallback SdkPlatform::sessionSender(const char* key) const {
     return [this, key](const std::string& session) { sendLogin(loginQuery().add(key, session), {session}); };
 }
 
-void SdkPlatform::endSession() const {
-    FuncSetData::returnToLogin(rt);
-}
-
 void SdkPlatform::checkOrder() const {
     Orders::check(rt, store.orderKey, checkCode());
 }

@@ -44,8 +44,6 @@ protected:
     void sendLogin(const Query& query, std::initializer_list<Value> credentials) const;
     /// For an SDK whose login result is the session itself.
     SdkCallback sessionSender(const char* key) const;
-    /// The player has logged out in the SDK: back to the login screen, from wherever they were.
-    void endSession() const;
     void checkOrder() const;
 
     /// A payment callback that checks the order whatever the result says, and one that ignores an empty

@@ -1,3 +1,4 @@
+#include "core/data/Pipeline.h"
 #include "core/records/Player.h"
 #include "core/records/Zone.h"
 #include "core/sdk/stores/SdkPlatform.h"
@@ -50,7 +51,7 @@ private:
         if (type == "Login" && code == kLoginOver) onLogin();
         if (type == "Pay" && code == kSuccess) checkOrder();
         if (type == "Logout") {
-            endSession();
+            FuncSetData::returnToLogin(rt);
             login();
         }
     }

@@ -66,7 +66,7 @@ MC& addMaidPanel(MC& layer, double top, std::string_view line) {
     MC& panel = layer.addGroup({0, top});
     addPicture(panel, "bg.newhandbg01");
     const std::string speech = "{掌事宫女：\n}\u3000\u3000" + std::string(line);
-    panel.add(Func::highlight(FuncText::getTextField({30, 252, 690, 160}, speech, kWhite, 24), kMaidTitle));
+    addMarkedText(panel, Align::Left, {30, 252, 690, 160}, speech, 24, kWhite, kMaidTitle);
     return panel;
 }
 
