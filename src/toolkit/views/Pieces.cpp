@@ -18,8 +18,8 @@ void Pieces::addText(Container& view, Align align, const Rect& box, const Value&
     view.add(FuncText::getTextField(box, text, colour, size)).setAlign(align);
 }
 
-TextSc& Pieces::addMarkedText(Container& view, Align align, const Rect& box, const Value& text,
-                              int size, Colour colour, Colour marked) {
+TextSc& Pieces::addMarkedText(Container& view, Align align, const Rect& box, const Value& text, int size,
+                              Colour colour, Colour marked) {
     const Label label = FuncText::getTextField(box, text, colour, size);
     label->setAlign(align);
     return view.add(Func::highlight(label, marked));
