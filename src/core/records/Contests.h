@@ -1,17 +1,8 @@
 #pragma once
 
-#include "core/records/CardRecord.h"
+#include "core/records/Attempts.h"
+#include "core/records/BossCard.h"
 #include "core/records/Record.h"
-
-/// A text such as "2/5": how many of the day's attempts are spent.
-class Attempts : public Record {
-public:
-    using Record::Record;
-
-    std::int64_t used() const { return data.split('/')[0].toLong(); }
-    std::int64_t limit() const { return data.split('/')[1].toLong(); }
-    bool areLeft() const { return used() < limit(); }
-};
 
 /// A player in a list of the world boss, the arena, the fame ladder or plunder. Each list has some of these.
 class Contestant : public Record {
@@ -48,18 +39,13 @@ public:
     using Contest::Contest;
 
     Value id() const { return data["i"]; }
-    Value name() const { return card()[5]; }
-    CardKind cardKind() const { return cardKindOf(card()[4]); }
-    CardFace face() const { return {.templateId = card()[0], .grade = card()[3]}; }
+    BossCard card() const { return BossCard{data["c"]}; }
     /// "now/max"
     Value hitPoints() const { return data["h"]; }
     Value revivePrice() const { return data["g"]; }
     std::int64_t secondsToArrival() const { return data["t"].toLong(); }
 
     static void countDown(Value& boss) { boss.set("t", boss["t"].toLong() - 1); }
-
-private:
-    Value card() const { return data["c"].split(); }
 };
 
 class StreakReward : public Record {
@@ -107,30 +93,4 @@ public:
     Robberies committed() const { return Robberies{data["r"]}; }
     bool mayRob() const { return committed().count.toLong() < attempts().limit(); }
     Contestant foundPlayer() const { return ownRow(); }
-};
-
-/// An entry of `oTwboss` or `oTwchallenge`.
-class RewardPack : public Record {
-public:
-    using Record::Record;
-
-    static Value listOf(const Value& preview) { return preview["ts"]; }
-
-    Value itemId() const { return data["i"]; }
-    Value name() const { return data["n"]; }
-    Value hint() const { return data["h"]; }
-    Value description() const { return data["d"]; }
-    int cardCount() const { return data["cs"].size(); }
-    CardRecord card(int index) const { return CardRecord{data["cs"][index]["ccb"]}; }
-};
-
-/// An entry of `oTwrank`.
-class RankReward : public Record {
-public:
-    using Record::Record;
-
-    static Value listOf(const Value& preview) { return preview["ts"]; }
-
-    Value ranks() const { return data["o"]; }
-    Value reward() const { return data["g"]; }
 };

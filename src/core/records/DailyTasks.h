@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/Attempts.h"
 #include "core/records/Record.h"
 
 class DailyTask : public Record {
@@ -32,8 +33,6 @@ public:
     Value sideTasks() const { return data["zs"]; }
     /// A text such as "2/3".
     Value sideCounter() const { return data["p"]; }
-    bool canRefresh() const {
-        return sideCounter().split('/')[0].toLong() < sideCounter().split('/')[1].toLong();
-    }
+    bool canRefresh() const { return Attempts{sideCounter()}.areLeft(); }
     Value refreshPrice() const { return data["g"]; }
 };

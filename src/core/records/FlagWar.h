@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/BossCard.h"
 #include "core/records/GuildLists.h"
-#include "toolkit/views/Quality.h"
 
 class FlagBuilding : public Record {
 public:
@@ -40,9 +40,7 @@ class FlagFight : public GuildList {
 public:
     using GuildList::GuildList;
 
-    CardFace bossFace() const { return {.templateId = boss()[0], .grade = boss()[3]}; }
-    Value bossKind() const { return boss()[4]; }
-    std::string bossName() const { return boss()[5].text(); }
+    BossCard boss() const { return BossCard{data["c"]}; }
     Value hitPoints() const { return data["h"]; }
     std::int64_t ownResult() const { return data["b"].toLong(); }
     std::int64_t ownFights() const { return data["m"].toLong(); }
@@ -51,7 +49,4 @@ public:
     std::int64_t quickBattleGold() const { return 10 * reviveGold(); }
 
     static void setSecondsLeft(Value& fight, std::int64_t seconds) { fight.set("t", seconds); }
-
-private:
-    Value boss() const { return data["c"].split(); }
 };

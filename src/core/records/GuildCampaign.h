@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/Attempts.h"
 #include "core/records/GuildLists.h"
 #include "toolkit/views/Quality.h"
 
@@ -14,7 +15,7 @@ public:
     bool isFinished() const { return progress().toInt() >= 100; }
     /// Today's, as "done/most".
     Value fights() const { return data["m"]; }
-    bool hasFreeFight() const { return fights().split('/')[0].toInt() < 1; }
+    bool hasFreeFight() const { return Attempts{fights()}.used() < 1; }
     Value points() const { return data["d"]; }
     Value reviveGold() const { return data["g"]; }
 };
@@ -27,10 +28,7 @@ public:
     std::int64_t secondsToOpening() const { return data["t"].toLong(); }
     /// Today's over all bosses, as "done/most".
     Value fights() const { return data["m"]; }
-    bool hasFightsLeft() const {
-        const Value counts = fights().split('/');
-        return counts[0].toInt() < counts[1].toInt();
-    }
+    bool hasFightsLeft() const { return Attempts{fights()}.areLeft(); }
 
     static void setSecondsToOpening(Value& campaign, std::int64_t seconds) { campaign.set("t", seconds); }
     /// The rows of one boss in `oGbsort`.

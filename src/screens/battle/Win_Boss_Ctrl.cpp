@@ -39,8 +39,8 @@ void Win_Boss_Ctrl::update() {
 
 void Win_Boss_Ctrl::addBoss(MC& view) {
     const WorldBossRecord boss{rt.oBoss};
-    view.add(FuncGame::getCardInfoBig(rt, boss.cardKind(), boss.face()), {80, 56});
-    addText(view, Align::Center, {60, 76, 300, 36}, boss.name(), 26, kGold);
+    view.add(FuncGame::getCardInfoBig(rt, boss.card().kind(), boss.card().face()), {80, 56});
+    addText(view, Align::Center, {60, 76, 300, 36}, boss.card().name(), 26, kGold);
     view.add(FuncGame::getBossHp(boss.hitPoints()), {101, 386});
     ModeViews::addPreviewIcon(view, "icon.icondrops", {300, 300}, [this] { showPacks(); });
     if (rt.gamePlat == "wdj" || rt.gamePlat == "60")
@@ -85,7 +85,7 @@ void Win_Boss_Ctrl::countDown() {
 
 void Win_Boss_Ctrl::fight() {
     const WorldBossRecord boss{rt.oBoss};
-    Battles::fight(rt, FightKind::WorldBoss, boss.name().text(), Query::key("b3").add("a", boss.id()));
+    Battles::fight(rt, FightKind::WorldBoss, boss.card().name(), Query::key("b3").add("a", boss.id()));
 }
 
 void Win_Boss_Ctrl::showPacks() {

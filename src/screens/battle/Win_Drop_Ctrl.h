@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/Contests.h"
+#include "core/records/RewardPreviews.h"
 #include "core/window/Win_Ctrl.h"
 
 /// What a mode pays out: the packs of the world boss or the arena, or the fame ladder's table. Its opener

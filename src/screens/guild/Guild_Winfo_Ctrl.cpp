@@ -47,7 +47,7 @@ enum class Pace { Single, Quick };
 void joinFight(Main& rt, Pace pace) {
     Query query = Query::key("n2").add("a", rt.currentGuildBossId);
     if (pace == Pace::Quick) query.add("c", 1);
-    Battles::fight(rt, FightKind::FlagWar, FlagFight{rt.oGwinfo}.bossName(), query);
+    Battles::fight(rt, FightKind::FlagWar, FlagFight{rt.oGwinfo}.boss().name(), query);
 }
 
 }  // namespace
@@ -69,10 +69,10 @@ void Guild_Winfo_Ctrl::updateBoss() {
     MC& view = boss.rebuild();
     const FlagFight fight{rt.oGwinfo};
     if (!fight) return;
-    addText(view, Align::Center, {60, 34, 298, 42}, fight.bossName(), 30, kGold);
+    addText(view, Align::Center, {60, 34, 298, 42}, fight.boss().name(), 30, kGold);
     addPicture(view, "bg.winboardline", {44, 76}).setWidth(330);
-    if (fight.bossKind())
-        view.add(getCardInfoBig(rt, cardKindOf(fight.bossKind()), fight.bossFace()), {80, 30});
+    if (const BossCard card = fight.boss(); card.hasKind())
+        view.add(getCardInfoBig(rt, card.kind(), card.face()), {80, 30});
     view.add(getGuildBossHp(fight.hitPoints()), {100, 356});
     addFigure(view, figureArea(0), "本人战果", fight.ownResult(), 18);
     addFigure(view, figureArea(1), "参战次数", fight.ownFights(), 18);
