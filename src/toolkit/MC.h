@@ -9,7 +9,6 @@ public:
     /// Adds a new empty container on top and returns it.
     MC& addGroup(Point position = {}) { return add(std::make_shared<MC>(), position); }
 
-    bool isSpent() const { return spent; }
     bool addEventListener(EventType type, Listener listener) override;
 
 protected:

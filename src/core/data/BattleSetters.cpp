@@ -11,19 +11,12 @@
 
 namespace {
 
-bool storeProgress(Main& rt, const Value& reply) {
-    if (!store(rt.oTask, reply["task"])) return false;
-    if (const Value acts = CampaignProgress{rt.oTask}.acts())
-        rt.oTaskDic = Dictionary(acts, ActRecord::kIdKey);
-    return true;
-}
-
 void redrawMap(Main& rt) {
     if (rt.win_Attack_Ctrl) rt.win_Attack_Ctrl->updateTask();
 }
 
 void setTask(Main& rt, const Value& reply, int) {
-    if (!storeProgress(rt, reply)) return;
+    if (!store(rt.oTask, reply["task"])) return;
     rt.updateWinAttack(rt.main_Scene_Ctrl);
     rt.win_Attack_Ctrl.update();
     rt.removeGameStory();
@@ -82,7 +75,7 @@ void setFight(Main& rt, const Value& reply, int code) {
         rt.win_Fight_Ctrl->returnToCaller();
     }
 
-    if (storeProgress(rt, reply) || movesOn) redrawMap(rt);
+    if (store(rt.oTask, reply["task"]) || movesOn) redrawMap(rt);
     for (const Route::Setter setMode : {setBoss, setChallenge, setRanking, setRob})
         setMode(rt, reply, 0);
     storeAndDraw(rt.oGbinfo, reply["gbinfo"], rt.guild_Fight_Ctrl);

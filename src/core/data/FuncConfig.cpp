@@ -139,7 +139,6 @@ void FuncConfig::setServerConfig(int zoneId) {
 void FuncConfig::setVersionBlock(Main& rt, const Value& block) {
     const Version version{block};
     rt.oVer = block;
-    rt.oVersion = version.packages();
     rt.oServer = version.zones();
     rt.oServerDic = getServerConfg(rt, version.defaultZoneId(), version.zones());
 }

@@ -36,10 +36,8 @@ class ActRecord : public Record {
 public:
     using Record::Record;
 
-    static constexpr std::string_view kIdKey = "b";
-
     /// The key of its description.
-    Value id() const { return data[kIdKey]; }
+    Value id() const { return data["b"]; }
     GateRecord gate(int index) const { return GateRecord{data["ts"][index]}; }
 
     /// What the guard may drop; without a template when there is nothing.

@@ -14,7 +14,6 @@ public:
     std::string packageBase() const { return data["d"].text(); }
     Value defaultZoneId() const { return data["i"]; }
     Value zones() const { return data["ts"]; }
-    Value packages() const { return data["vs"]; }
 
     /// Build codes have twelve digits.
     bool hasNewerBuildThan(const std::string& buildCode) const {

@@ -23,8 +23,8 @@ struct LastingState {
     std::string currentServerUrl;
     Value suser_id, suser_sk;
 
-    // The version block of the account reply, with its package list and its zones.
-    Value oVer, oVersion, oServer;
+    // The version block of the account reply, and its zones.
+    Value oVer, oServer;
     Dictionary oServerDic;
 
     /// The round trip of the last main request.

@@ -29,9 +29,7 @@ struct SessionState {
 
     // Battle.
     Value oTask, oPower, oFight, oPoint, oBoss, oChallenge, oRanking, oRob, oTwboss, oTwchallenge, oTwrank;
-    Dictionary oTaskDic;
     FightKind currentFightType = FightKind::Campaign;
-    int currentAttackMapId = 1001;
     int currentAttackLevelMaxId = 1, currentAttackLevelId = 1;
     int currentAttackRoundMaxId = 0, currentAttackRoundId = 0;
     int currentAttackGateId = 1, currentAttackGateAutoId = 0;

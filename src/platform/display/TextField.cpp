@@ -59,10 +59,6 @@ const std::shared_ptr<const TextBlock>& TextField::block() const {
     return laidOut;
 }
 
-DisplayObject* TextField::hitTest(Point point) {
-    return takesPointer ? DisplayObject::hitTest(point) : nullptr;
-}
-
 void TextField::draw(DrawList& list, const DrawState& state) const {
     if (block()->glyphs.empty()) return;
     list.push_back({.text = laidOut,

@@ -27,14 +27,13 @@ public:
 
     const Paragraph& paragraphFormat() const { return paragraph; }
     void setParagraphFormat(const Paragraph& format);
-    void setTakesPointer(bool takes) { takesPointer = takes; }
 
     /// How far down the shown lines reach.
     double textHeight() const { return block()->bounds.bottom(); }
     const std::shared_ptr<const TextBlock>& block() const;
 
     Rect contentBounds() const override { return {0, 0, paragraph.box.width, paragraph.box.height}; }
-    DisplayObject* hitTest(Point point) override;
+    DisplayObject* hitTest(Point) override { return nullptr; }
     void draw(DrawList& list, const DrawState& state) const override;
 
 protected:
@@ -44,5 +43,4 @@ private:
     StyledText content;
     Paragraph paragraph;
     mutable std::shared_ptr<const TextBlock> laidOut;
-    bool takesPointer = false;
 };

@@ -108,7 +108,6 @@ void Win_Attack_Ctrl::followProgress() {
 }
 
 void Win_Attack_Ctrl::addAct(MC& map, const ActRecord& act, const ActDescription& description) {
-    rt.currentAttackMapId = description.mapId().toInt();
     map.add(FuncGame::getBackGroupById3(rt, "taskmap" + description.mapId().text()));
     addStaminaBar(map, CampaignProgress{rt.oTask}.staminaPerFight(), act);
     addGuard(map, act, description);
