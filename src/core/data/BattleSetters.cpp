@@ -3,11 +3,11 @@
 #include "core/Main.h"
 #include "core/data/Routes.h"
 #include "core/records/Campaign.h"
-#include "screens/battle/Battles.h"
 #include "screens/battle/Win_Attack_Ctrl.h"
 #include "screens/battle/Win_Fight_Ctrl.h"
 #include "screens/battle/Win_Health_Ctrl.h"
 #include "screens/battle/Win_Rob_Ctrl.h"
+#include "screens/common/Battles.h"
 
 namespace {
 

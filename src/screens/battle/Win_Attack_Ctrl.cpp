@@ -4,6 +4,7 @@
 #include "core/net/Request.h"
 #include "core/records/Player.h"
 #include "core/window/Win_Ctrl.h"
+#include "screens/common/PlayerCounters.h"
 #include "toolkit/DragList.h"
 #include "toolkit/views/Backdrop.h"
 #include "toolkit/views/Buttons.h"
@@ -121,7 +122,7 @@ void Win_Attack_Ctrl::addGuard(MC& map, const ActRecord& act, const ActDescripti
     if (act.id().toLong() % kActsPerBoss == 0) addPicture(tile, "fight.fightboss", {-22, -4});
     if (!Player{rt.oCub}.stamina()) return;
     addPicture(tile, "bg.trainbgsmall", {-178, 14});
-    tile.add(FuncGame::getHealthm(rt.currentMainInfoHealthNow, rt.currentMainInfoHealthMax), {-168, 18});
+    tile.add(staminaCounter(rt), {-168, 18});
 }
 
 void Win_Attack_Ctrl::addGate(MC& map, const GateRecord& gate, int index, const ActDescription& description) {

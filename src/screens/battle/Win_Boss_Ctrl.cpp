@@ -1,10 +1,11 @@
 #include "screens/battle/Win_Boss_Ctrl.h"
 
 #include "core/Main.h"
-#include "screens/battle/Battles.h"
 #include "screens/battle/ModeViews.h"
 #include "screens/battle/ScoreBoard.h"
 #include "screens/battle/Win_Drop_Ctrl.h"
+#include "screens/common/Battles.h"
+#include "screens/common/PlayerCounters.h"
 #include "toolkit/views/Bars.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/CardViews.h"
@@ -31,8 +32,7 @@ void Win_Boss_Ctrl::update() {
     MC& view = info_MC.rebuild();
     if (rt.oBoss) addBoss(view);
     addRanking(view.addGroup({410, 60}));
-    ModeViews::addCounter(view, 1,
-                          FuncGame::getHealthm(rt.currentMainInfoHealthNow, rt.currentMainInfoHealthMax));
+    ModeViews::addCounter(view, 1, staminaCounter(rt));
     updateButtons();
     rt.timerWinBoss.start(*this, kOneSecond, [this] { countDown(); });
 }

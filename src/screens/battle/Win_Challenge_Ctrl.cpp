@@ -2,10 +2,10 @@
 
 #include "core/Main.h"
 #include "core/records/Player.h"
-#include "screens/battle/Battles.h"
 #include "screens/battle/ModeViews.h"
 #include "screens/battle/ScoreBoard.h"
 #include "screens/battle/Win_Drop_Ctrl.h"
+#include "screens/common/Battles.h"
 #include "toolkit/text/Highlight.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"

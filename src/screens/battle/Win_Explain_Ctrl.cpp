@@ -2,7 +2,7 @@
 
 #include "core/Main.h"
 #include "core/net/Request.h"
-#include "screens/battle/Battles.h"
+#include "screens/common/Battles.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"

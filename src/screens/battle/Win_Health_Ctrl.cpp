@@ -6,6 +6,7 @@
 #include "core/records/Player.h"
 #include "core/records/StaminaOffers.h"
 #include "screens/battle/ModeViews.h"
+#include "screens/common/PlayerCounters.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Counters.h"
@@ -30,8 +31,7 @@ void Win_Health_Ctrl::update() {
     if (rt.oPower) addOffers(panel);
     if (StaminaOffers{rt.oPower}.hasOffer()) addButtons(panel);
     ModeViews::addCounter(panel, 0, FuncGame::getGoldm(Player{rt.oCub}.gold()));
-    ModeViews::addCounter(panel, 1,
-                          FuncGame::getHealthm(rt.currentMainInfoHealthNow, rt.currentMainInfoHealthMax));
+    ModeViews::addCounter(panel, 1, staminaCounter(rt));
     timer.start(*this, kOneSecond, [this] { countDown(); });
     updateMeal();
 }

@@ -2,10 +2,11 @@
 
 #include "core/Main.h"
 #include "core/records/Player.h"
-#include "screens/battle/Battles.h"
 #include "screens/battle/Columns.h"
 #include "screens/battle/ModeViews.h"
 #include "screens/battle/Win_Drop_Ctrl.h"
+#include "screens/common/Backboard.h"
+#include "screens/common/Battles.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
 
@@ -22,7 +23,7 @@ constexpr double kSwordSide = 36;
 }  // namespace
 
 void Win_Ranking_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(*this, rt);
     addPicture(*this, "bg.boarddropbg6", {34, 38});
     addText(*this, Align::Center, {60, 505, 840, 32}, "高处不胜寒，身居万人之上必受万人觊觎，请小主三思。",
             20, kGold);

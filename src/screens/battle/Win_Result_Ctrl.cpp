@@ -3,10 +3,11 @@
 #include "core/Main.h"
 #include "core/Navigation.h"
 #include "core/records/LevelGates.h"
-#include "screens/battle/Battles.h"
 #include "screens/battle/FuncFight.h"
 #include "screens/battle/Popups.h"
 #include "screens/battle/RewardStrip.h"
+#include "screens/common/Battles.h"
+#include "screens/common/PlayerCounters.h"
 #include "toolkit/assets/Sounds.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Counters.h"
@@ -52,7 +53,7 @@ void Win_Result_Ctrl::update() {
 void Win_Result_Ctrl::updateMoney() {
     MC& bar = money_MC.rebuild({425, 20});
     Pieces::addPicture(bar, "bg.trainbgsmall", {-15, -4});
-    bar.add(FuncGame::getHealthm(rt.currentMainInfoHealthNow, rt.currentMainInfoHealthMax));
+    bar.add(staminaCounter(rt));
 }
 
 void Win_Result_Ctrl::updateResult() {

@@ -5,6 +5,7 @@
 #include "core/records/CardLists.h"
 #include "core/records/Player.h"
 #include "platform/io/Format.h"
+#include "screens/common/Backboard.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/views/Bars.h"
 #include "toolkit/views/CardViews.h"
@@ -35,7 +36,7 @@ void addPickerBoard(Container& window, CardKind kind) {
 }
 
 void addMarketBoard(Container& window, const Main& rt, std::string_view innerBoard, Point place) {
-    window.add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(window, rt);
     window.add(FuncGame::getResourceById(rt, innerBoard), place);
 }
 

@@ -3,7 +3,7 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "screens/cards/CardWindowParts.h"
-#include "screens/common/MoneyBars.h"
+#include "screens/common/PlayerCounters.h"
 #include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
 #include "toolkit/views/Scenery.h"

@@ -6,7 +6,7 @@
 #include "platform/io/Log.h"
 #include "screens/cards/CardWindowParts.h"
 #include "screens/cards/TileGrid.h"
-#include "screens/common/MoneyBars.h"
+#include "screens/common/PlayerCounters.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/views/CardViews.h"
 #include "toolkit/views/Counters.h"

@@ -4,7 +4,6 @@
 #include "core/net/Request.h"
 #include "platform/io/Utf8.h"
 #include "toolkit/Colours.h"
-#include "toolkit/Toast.h"
 #include "toolkit/text/Names.h"
 
 namespace AccountForm {
@@ -64,10 +63,7 @@ Entries Fields::entries() const {
 }
 
 bool passes(Main& rt, const Entries& entries, std::initializer_list<Check> checks) {
-    const auto failed =
-        std::ranges::find_if(checks, [&](const Check& check) { return !check.holds(entries); });
-    if (failed != checks.end()) FuncConfirm::stateTweenMc(rt, failed->complaint);
-    return failed == checks.end();
+    return Check::allHold(rt, entries, checks);
 }
 
 void logIn(Main& rt, const Entries& entries) {

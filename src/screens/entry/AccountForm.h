@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "screens/common/FormCheck.h"
 #include "toolkit/MC.h"
 #include "toolkit/text/FuncInput.h"
 
@@ -29,10 +30,7 @@ private:
     Ref<InputSc> inputName, inputPW, inputPWC, inputQQ;
 };
 
-struct Check {
-    bool (*holds)(const Entries&);
-    const char* complaint;
-};
+using Check = FormCheck<Entries>;
 extern const Check kHasName, kNameIsPlain, kHasPassword, kPasswordIsLongEnough, kPasswordsMatch,
     kQqIsLongEnough;
 

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/net/Request.h"
+#include "screens/common/Backboard.h"
 #include "toolkit/assets/PackageArt.h"
 #include "toolkit/text/FuncText.h"
 #include "toolkit/views/Buttons.h"
@@ -17,7 +18,7 @@ constexpr Colour kWarning = 0xFF7A45;
 }  // namespace
 
 void Server_Bind_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(*this, rt);
     add(FuncGame::getBackFlowerSmall());
     add(FuncRes::getResByName("bg.boardbg7"), {60, 85});
     Point bar = kFirstBar;

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/data/FuncConfig.h"
+#include "screens/common/Backboard.h"
 #include "screens/entry/ZoneIcon.h"
 #include "toolkit/DragList.h"
 #include "toolkit/Toast.h"
@@ -24,7 +25,7 @@ Server_Select_Ctrl::Server_Select_Ctrl(Main& rt, Caller caller)
     : Win_Ctrl(rt, std::move(caller)), previousZoneId(rt.currentServerId) {}
 
 void Server_Select_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(*this, rt);
 }
 
 void Server_Select_Ctrl::update() {

@@ -1,7 +1,6 @@
 #include "screens/guild/GuildForm.h"
 
 #include "toolkit/Func.h"
-#include "toolkit/Toast.h"
 #include "toolkit/views/Pieces.h"
 
 namespace {
@@ -61,10 +60,7 @@ void GuildForm::addDialogRow(Container& parent, Field field, const char* label, 
 }
 
 bool GuildForm::passes(RootBase& rt, std::span<const Check> checks) const {
-    const auto failed =
-        std::ranges::find_if(checks, [this](const Check& check) { return !check.holds(*this); });
-    if (failed != checks.end()) FuncConfirm::stateTweenMc(rt, failed->complaint);
-    return failed == checks.end();
+    return Check::allHold(rt, *this, checks);
 }
 
 bool GuildForm::chkMail(std::string_view text) {

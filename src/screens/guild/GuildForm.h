@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "screens/common/FormCheck.h"
 #include "toolkit/text/FuncInput.h"
 
 class Container;
@@ -13,10 +14,7 @@ class GuildForm {
 public:
     enum Field { Name, Password, Confirmation, Mail, kFieldCount };
 
-    struct Check {
-        bool (*holds)(const GuildForm& form);
-        const char* complaint;
-    };
+    using Check = FormCheck<GuildForm>;
     static const Check kHasName, kHasNewName, kHasPassword, kPasswordsMatch, kHasMail;
 
     /// Adds an input on the picture `bar` of the main library.

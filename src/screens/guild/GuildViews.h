@@ -6,8 +6,6 @@
 namespace GuildViews {
 
 inline constexpr Point kDialogTitlePlace{320, 104};
-/// Of "bg.backboard01", which has no title.
-inline constexpr Point kBackboardPlace{20, 20};
 /// The small button opposite the return button, and the second button of the alert frame.
 inline constexpr Point kCornerButtonPlace{798, 555}, kDialogButtonPlace{508, 420};
 

@@ -3,7 +3,8 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/GuildCampaign.h"
-#include "screens/battle/Battles.h"
+#include "screens/common/Backboard.h"
+#include "screens/common/Battles.h"
 #include "screens/guild/GuildTable.h"
 #include "screens/guild/GuildViews.h"
 #include "toolkit/views/Buttons.h"
@@ -45,7 +46,7 @@ void addDamageRow(MC& row, const Value& entry) {
 }  // namespace
 
 void Guild_Fight_Ctrl::addFrame() {
-    add(getResourceById(rt, "bg.backboard01"), GuildViews::kBackboardPlace);
+    addBackboard(*this, rt);
     add(getResourceById(rt, "bg.boardview04"), kPanePlace);
 }
 

@@ -3,8 +3,9 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/FlagWar.h"
-#include "screens/battle/Battles.h"
-#include "screens/common/MoneyBars.h"
+#include "screens/common/Backboard.h"
+#include "screens/common/Battles.h"
+#include "screens/common/PlayerCounters.h"
 #include "screens/guild/GuildTable.h"
 #include "screens/guild/GuildViews.h"
 #include "toolkit/Dialogs.h"
@@ -53,7 +54,7 @@ void joinFight(Main& rt, Pace pace) {
 }  // namespace
 
 void Guild_Winfo_Ctrl::addFrame() {
-    add(getResourceById(rt, "bg.backboard01"), GuildViews::kBackboardPlace);
+    addBackboard(*this, rt);
     addStretched(FuncRes::getResByName("bg.boardview02"), kPanel);
 }
 

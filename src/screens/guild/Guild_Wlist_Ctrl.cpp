@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/records/GuildLists.h"
+#include "screens/common/Backboard.h"
 #include "screens/guild/GuildTable.h"
 #include "screens/guild/GuildViews.h"
 
@@ -25,7 +26,7 @@ void addMember(MC& row, const Value& entry) {
 }  // namespace
 
 void Guild_Wlist_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), GuildViews::kBackboardPlace);
+    addBackboard(*this, rt);
 }
 
 void Guild_Wlist_Ctrl::update() {

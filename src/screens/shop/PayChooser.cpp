@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/pay/Orders.h"
 #include "core/window/Win_Ctrl.h"
+#include "screens/common/Backboard.h"
 #include "toolkit/views/Backdrop.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
@@ -30,7 +31,7 @@ void PayChooser::show(const PayOffer& offer, const PayTier& tier) {
 void PayChooser::showOverWindow(const PayOffer& offer, const PayTier& tier) {
     MC& view = panel.rebuild();
     view.add(FuncGame::getBackdrop());
-    view.add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(view, rt);
     view.add(FuncGame::getBackFlowerBig(rt, FlowerLayout::Activity));
     addPicture(view, "title.paymethods", {300, 70});
 

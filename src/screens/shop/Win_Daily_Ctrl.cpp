@@ -3,7 +3,8 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/DailyTasks.h"
-#include "screens/common/MoneyBars.h"
+#include "screens/common/Backboard.h"
+#include "screens/common/PlayerCounters.h"
 #include "screens/shop/TaskShortcuts.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/DragList.h"
@@ -24,7 +25,7 @@ constexpr Colour kInk = 0x000000, kCaption = 0xFFF000;
 }  // namespace
 
 void Win_Daily_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(*this, rt);
     add(FuncGame::getBackFlowerBig(rt, FlowerLayout::DailyTasks));
     addPicture(*this, "title.titledaily", {560, 34});
 }

@@ -4,7 +4,8 @@
 #include "core/net/Request.h"
 #include "core/records/CourierSearch.h"
 #include "core/records/Player.h"
-#include "screens/common/MoneyBars.h"
+#include "screens/common/Backboard.h"
+#include "screens/common/PlayerCounters.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
@@ -40,7 +41,7 @@ void addResult(MC& panel, const CourierSearch& found) {
 }  // namespace
 
 void Win_Friendp_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(*this, rt);
     addStretched(FuncRes::getResByName("bg.boardview02"), kBoard);
     addCourier();
 }

@@ -4,6 +4,7 @@
 #include "core/Navigation.h"
 #include "core/net/Request.h"
 #include "core/records/Player.h"
+#include "screens/common/Backboard.h"
 #include "screens/common/MessageLine.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
@@ -25,7 +26,7 @@ constexpr int kMaxSpeechLength = 35;
 }  // namespace
 
 void Win_Msg_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(*this, rt);
     addPicture(*this, "bg.boarddropbg4", {35, 35});
 }
 

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/Greetings.h"
+#include "screens/common/Backboard.h"
 #include "toolkit/DragList.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
@@ -35,7 +36,7 @@ Label header(const Greetings& greetings) {
 }  // namespace
 
 void Win_NewLandAward_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(*this, rt);
     addPicture(*this, "bg.greetingband", {180, 36});
 }
 

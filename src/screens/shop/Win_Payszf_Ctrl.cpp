@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/net/Request.h"
+#include "screens/common/Backboard.h"
 #include "toolkit/DragList.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
@@ -37,7 +38,7 @@ void moveMark(Ref<Bitmap>& shown, Bitmap& mark) {
 }  // namespace
 
 void Win_Payszf_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(*this, rt);
     addPicture(*this, "title.paycard", {300, 4});
     addPicture(*this, "bg.paycardwell", {42, 140});
     inputSerial = addInput(70, "充值卡序号");

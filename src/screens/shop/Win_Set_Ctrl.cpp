@@ -8,6 +8,7 @@
 #include "core/sdk/StorePlatform.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
+#include "screens/common/Backboard.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
 #include "toolkit/views/Scenery.h"
@@ -36,7 +37,7 @@ std::string verdictOnVersion(const Main& rt) {
 
 void Win_Set_Ctrl::addFrame() {
     if (rt.packCardResource && rt.packCardResource->isLoaded()) {
-        add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+        addBackboard(*this, rt);
         add(FuncGame::getBackFlowerBig(rt, FlowerLayout::Activity));
     } else {
         addStretched(FuncRes::getResByName("bg.winboardbig"), {20, 20, 920, 530});

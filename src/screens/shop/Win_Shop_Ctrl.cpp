@@ -4,7 +4,7 @@
 #include "core/net/Request.h"
 #include "core/records/ShopItem.h"
 #include "screens/common/BottomTabs.h"
-#include "screens/common/MoneyBars.h"
+#include "screens/common/PlayerCounters.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/DragList.h"
 #include "toolkit/views/ItemTiles.h"

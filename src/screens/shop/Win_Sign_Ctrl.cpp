@@ -3,7 +3,7 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/CheckInWeek.h"
-#include "screens/common/MoneyBars.h"
+#include "screens/common/PlayerCounters.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/CardViews.h"
 #include "toolkit/views/Pieces.h"

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/KeepGift.h"
+#include "screens/common/Backboard.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Counters.h"
@@ -40,7 +41,7 @@ std::string clockLine(const Main& rt) {
 }  // namespace
 
 void Win_Tgift_Ctrl::addFrame() {
-    add(FuncGame::getResourceById(rt, "bg.backboard01"), {20, 20});
+    addBackboard(*this, rt);
     add(FuncGame::getResourceById(rt, "bg.boardview10"), {35, 35});
     addPicture(*this, "bg.backshade01", {130, 100});
     addPicture(*this, "bg.backshade02", {130, 42});

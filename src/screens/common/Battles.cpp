@@ -1,4 +1,4 @@
-#include "screens/battle/Battles.h"
+#include "screens/common/Battles.h"
 
 #include "core/Main.h"
 #include "core/Navigation.h"

@@ -10,3 +10,7 @@ inline void addMoneyBars(Container& row, const SessionState& rt, Point place = {
     row.add(FuncGame::getGoldBar(player.gold()), place);
     row.add(FuncGame::getSilverBar(player.silver()), place + Point{180, 0});
 }
+
+inline View staminaCounter(const SessionState& rt) {
+    return FuncGame::getHealthm(rt.currentMainInfoHealthNow, rt.currentMainInfoHealthMax);
+}
