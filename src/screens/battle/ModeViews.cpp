@@ -1,6 +1,5 @@
 #include "screens/battle/ModeViews.h"
 
-#include "toolkit/DragList.h"
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
@@ -23,13 +22,4 @@ void ModeViews::addPreviewIcon(MC& parent, std::string_view picture, Point place
     addPicture(icon, picture);
     Func::zoom(addClip(icon, "icon.iconshineMC", {12, 10}), 0.55);
     Func::click(icon, std::move(open));
-}
-
-MC& ModeViews::addRows(MC& parent, const Rect& area, int rows, double pitch) {
-    MC& frame = parent.addGroup(area.origin());
-    frame.setMask({0, 0, area.width, area.height});
-    MC& list = frame.addGroup();
-    list.add(FuncRes::getBlank({0, 0, area.width, pitch * rows}));
-    Func::drag(list, Func::scrollRows(rows, static_cast<int>(area.height / pitch), pitch));
-    return list;
 }

@@ -19,7 +19,5 @@ void addBoards(MC& window, std::string_view title, WideBoard wide);
 void addCounter(MC& parent, int position, const View& counter);
 /// A picture with a shine, which opens a reward preview.
 void addPreviewIcon(MC& parent, std::string_view picture, Point place, Func::Action open);
-/// The holder for `rows` rows within `area`. It can be dragged where they do not fit.
-MC& addRows(MC& parent, const Rect& area, int rows, double pitch);
 
 }  // namespace ModeViews

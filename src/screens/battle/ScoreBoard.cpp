@@ -1,6 +1,6 @@
 #include "screens/battle/ScoreBoard.h"
 
-#include "screens/battle/ModeViews.h"
+#include "toolkit/DragList.h"
 #include "toolkit/views/Pieces.h"
 
 namespace {
@@ -16,7 +16,7 @@ void ScoreBoard::draw(MC& board, const Contest& contest) const {
     columns.addHeading(board, {0, 30});
     Pieces::addPicture(board, "bg.winboardline", {30, 391});
 
-    MC& list = ModeViews::addRows(board, kRows, contest.rows().size(), kRowPitch);
+    MC& list = Func::addDragList(board, kRows, contest.rows().size(), kRowPitch);
     for (int index = 0; index < contest.rows().size(); ++index) {
         const double y = kRowPitch * index;
         if (index % 2 == 0) Pieces::addPicture(list, "bg.rankstripe", {20, y});

@@ -4,6 +4,7 @@
 #include "core/Navigation.h"
 #include "core/net/Request.h"
 #include "toolkit/Func.h"
+#include "toolkit/Grid.h"
 #include "toolkit/text/Highlight.h"
 #include "toolkit/views/CardViews.h"
 #include "toolkit/views/ItemTiles.h"
@@ -29,9 +30,7 @@ constexpr Source kSources[] = {{"twboss", &SessionState::oTwboss},
                                {"tfight", &SessionState::oTwchallenge},
                                {"trank", &SessionState::oTwrank}};
 
-Point gridPlace(int index, int columns, Point pitch) {
-    return {index % columns * pitch.x, index / columns * pitch.y};
-}
+constexpr Grid kCardGrid{4, {140, 135}}, kRankGrid{3, {260, 210}};
 
 }  // namespace
 
@@ -84,7 +83,7 @@ void Win_Drop_Ctrl::addPackDetails(MC& view, const RewardPack& pack, const PackL
         const CardRecord card = pack.card(index);
         if (!card) continue;
         MC& tile = view.add(layout.cardView(rt, CardKind::Equipment, card.plainFace()),
-                            layout.firstCard + gridPlace(index, 4, {140, 135}));
+                            layout.firstCard + kCardGrid.place(index));
         Func::click(tile, [this, card] { Open::cardDetail(rt, *this, CardKind::Equipment, card.value()); });
     }
 }
@@ -99,7 +98,7 @@ void Win_Drop_Ctrl::addInfoRanking(MC& view) {
     const Value rows = RankReward::listOf(rt.oTwrank);
     for (int index = 0; index < rows.size(); ++index) {
         const RankReward row{rows[index]};
-        MC& block = view.addGroup(Point{120, 80} + gridPlace(index, 3, {260, 210}));
+        MC& block = view.addGroup(Point{120, 80} + kRankGrid.place(index));
         addPicture(block, "bg.rankreward", {-15, 5});
         addText(block, Align::Center, {0, 25, 200, 32}, row.ranks(), 20, 0x880000);
         addText(block, Align::Left, {80, 132, 130, 110}, row.reward(), 22);

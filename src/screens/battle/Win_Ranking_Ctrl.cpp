@@ -7,6 +7,7 @@
 #include "screens/battle/Win_Drop_Ctrl.h"
 #include "screens/common/Backboard.h"
 #include "screens/common/Battles.h"
+#include "toolkit/DragList.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
 
@@ -42,7 +43,7 @@ void Win_Ranking_Ctrl::addTop(MC& view) {
     const Columns columns("　排名　小主名字　　　　战力　　　挑战", -2, kTextSize);
     columns.addHeading(view, {kTopRows.x, kHeadingY});
     const Value rows = LadderRecord{rt.oRanking}.topRows();
-    MC& list = ModeViews::addRows(view, kTopRows, rows.size(), kTopPitch);
+    MC& list = Func::addDragList(view, kTopRows, rows.size(), kTopPitch);
     for (int index = 0; index < rows.size(); ++index) {
         const Contestant player{rows[index]};
         MC& row = list.addGroup({0, kTopPitch * index});
@@ -66,7 +67,7 @@ void Win_Ranking_Ctrl::addNearby(MC& view) {
     const Columns columns("排名　　　小主名字　　　等级　　称号　　　战力　　　挑战", 8, kTextSize);
     columns.addHeading(view, {kNearbyRows.x, kHeadingY});
     const Value rows = LadderRecord{rt.oRanking}.rows();
-    MC& list = ModeViews::addRows(view, kNearbyRows, rows.size(), kNearbyPitch);
+    MC& list = Func::addDragList(view, kNearbyRows, rows.size(), kNearbyPitch);
     for (int index = 0; index < rows.size(); ++index) {
         const Contestant player{rows[index]};
         const bool isOwn = player.id() == Player{rt.oCub}.id();

@@ -5,6 +5,7 @@
 #include "screens/common/Backboard.h"
 #include "screens/entry/ZoneIcon.h"
 #include "toolkit/DragList.h"
+#include "toolkit/Grid.h"
 #include "toolkit/Toast.h"
 #include "toolkit/assets/PackageArt.h"
 #include "toolkit/text/FuncText.h"
@@ -12,12 +13,8 @@
 
 namespace {
 
-constexpr int kColumns = 2, kVisibleRows = 4;
-constexpr double kColumnPitch = 420, kRowPitch = 105;
-
-Point cellPlace(int index) {
-    return {index % kColumns * kColumnPitch, index / kColumns * kRowPitch};
-}
+constexpr int kVisibleRows = 4;
+constexpr Grid kGrid{2, {420, 105}};
 
 }  // namespace
 
@@ -39,13 +36,13 @@ void Server_Select_Ctrl::update() {
     }
     checkTrue = list.add(FuncRes::getResByName("btn.checkright"));
     markCell(checkId);
-    Func::drag(list, Func::scrollRows((rt.oServer.size() + 1) / kColumns, kVisibleRows, kRowPitch));
+    Func::drag(list, Func::scrollRows(kGrid.rowsFor(rt.oServer.size()), kVisibleRows, kGrid.pitch.y));
     FuncGame::addButtonSmall(panel, {790, 555}, ButtonStyle::Confirm, "确认", [this] { confirm(); });
 }
 
 void Server_Select_Ctrl::addCell(MC& list, const Zone& zone, int index) {
-    MC& cell = list.addGroup(cellPlace(index));
-    if (index % kColumns == 0) cell.add(FuncRes::getBlank({0, 0, 900, 104}));
+    MC& cell = list.addGroup(kGrid.place(index));
+    if (index % kGrid.columns == 0) cell.add(FuncRes::getBlank({0, 0, 900, 104}));
     cell.add(FuncRes::getResByName(zone.state() <= Zone::kHot ? "bg.barselectrun" : "bg.barselectstop"),
              {10, 7});
     cell.add(zoneStateIcon(zone.state()), {28, 20});
@@ -58,7 +55,7 @@ void Server_Select_Ctrl::addCell(MC& list, const Zone& zone, int index) {
 }
 
 void Server_Select_Ctrl::markCell(int index) {
-    checkTrue->setPosition(cellPlace(index) + Point{346, 28});
+    checkTrue->setPosition(kGrid.place(index) + Point{346, 28});
 }
 
 void Server_Select_Ctrl::confirm() {

@@ -32,9 +32,8 @@ void GuildTable::addCaptions(Container& parent, int size) const {
 }
 
 void GuildTable::addRows(Container& parent, const Value& entries, const RowPainter& paint) const {
-    MC& viewport = parent.add(makeView(), origin);
-    viewport.setMask({0, 0, width(), pitch * rowsInView});
-    MC& list = viewport.addGroup();
+    MC& list =
+        Func::addDragList(parent, {origin.x, origin.y, width(), pitch * rowsInView}, entries.size(), pitch);
     for (int index = 0; index < entries.size(); ++index) {
         MC& row = list.addGroup({0, pitch * index});
         row.add(FuncRes::getBlank({0, 0, width(), pitch}));
@@ -44,7 +43,6 @@ void GuildTable::addRows(Container& parent, const Value& entries, const RowPaint
         }
         paint(row, entries[index]);
     }
-    Func::drag(list, Func::scrollRows(entries.size(), rowsInView, pitch));
 }
 
 void GuildTable::addCells(Container& row, std::initializer_list<Cell> cells) const {

@@ -5,6 +5,7 @@
 #include "core/records/Greetings.h"
 #include "screens/common/Backboard.h"
 #include "toolkit/DragList.h"
+#include "toolkit/Grid.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
@@ -13,8 +14,8 @@ using namespace Pieces;
 
 namespace {
 
-constexpr int kColumns = 6, kVisibleRows = 2;
-constexpr double kColumnPitch = 145, kRowPitch = 190;
+constexpr int kVisibleRows = 2;
+constexpr Grid kGrid{6, {145, 190}};
 constexpr Size kTouchArea{907, 445};
 /// Room for a card's level badge; and the margin that card tiles have built in.
 constexpr Point kFirstTile{14, 16}, kCardMargin{5, 5};
@@ -52,13 +53,12 @@ void Win_NewLandAward_Ctrl::updateAwards() {
     panel.add(header(greetings));
 
     MC& grid = addClip(panel, "bg.winboardgreetingMC", {40, 90}).addGroup();
-    const int count = greetings.awards().size(), rows = (count + kColumns - 1) / kColumns;
-    grid.add(FuncRes::getBlank({0, 0, kTouchArea.width, (rows - 1) * kRowPitch + kTouchArea.height}));
+    const int count = greetings.awards().size(), rows = kGrid.rowsFor(count);
+    grid.add(FuncRes::getBlank({0, 0, kTouchArea.width, (rows - 1) * kGrid.pitch.y + kTouchArea.height}));
     for (int index = 0; index < count; ++index) {
-        addTile(grid, GreetingAward{greetings.awards()[index]},
-                kFirstTile + Point{index % kColumns * kColumnPitch, index / kColumns * kRowPitch});
+        addTile(grid, GreetingAward{greetings.awards()[index]}, kFirstTile + kGrid.place(index));
     }
-    Func::drag(grid, Func::scrollRows(rows, kVisibleRows, kRowPitch));
+    Func::drag(grid, Func::scrollRows(rows, kVisibleRows, kGrid.pitch.y));
 }
 
 void Win_NewLandAward_Ctrl::addTile(MC& grid, const GreetingAward& award, Point place) {

@@ -10,6 +10,7 @@
 #include "core/records/Player.h"
 #include "core/sdk/StorePlatform.h"
 #include "toolkit/DragList.h"
+#include "toolkit/Grid.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/CardViews.h"
 #include "toolkit/views/Pieces.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr Rect kAwardWell{40, 402, 340, 58};
 constexpr Point kClaimPlace{139, 462};
 
-constexpr int kColumns = 3, kVisibleRows = 2, kTilePictures = 6, kMaxTiers = 60;
-constexpr Point kTilePitch{163, 172};
+constexpr int kVisibleRows = 2, kTilePictures = 6, kMaxTiers = 60;
+constexpr Grid kGrid{3, {163, 172}};
 constexpr double kTileWidth = 158;
 constexpr Point kGridPlace{438, 86}, kFooterPlace{438, 434};
 
@@ -90,16 +91,15 @@ void Win_Pay_Ctrl::updateTiers() {
     addText(panel, Align::Center, {440, 13, 480, 32}, bannerText(), 22, kGold);
 
     MC& board = panel.addGroup(kGridPlace);
-    board.setMask({0, 0, kColumns * kTilePitch.x, kVisibleRows * kTilePitch.y});
+    board.setMask({0, 0, kGrid.columns * kGrid.pitch.x, kVisibleRows * kGrid.pitch.y});
     MC& grid = board.addGroup();
     const Value tiers = PayRatio{rt.oPayratio}.tiers();
     const int count = std::min(tiers.size(), kMaxTiers);
     for (int index = 0; index < count; ++index) {
         const PayTier tier{tiers[index]};
-        const Point place{index % kColumns * kTilePitch.x, index / kColumns * kTilePitch.y};
-        Func::click(grid.add(tierTile(tier, index + 1), place), [this, tier] { buy(tier); });
+        Func::click(grid.add(tierTile(tier, index + 1), kGrid.place(index)), [this, tier] { buy(tier); });
     }
-    Func::drag(grid, Func::scrollRows((count + kColumns - 1) / kColumns, kVisibleRows, kTilePitch.y));
+    Func::drag(grid, Func::scrollRows(kGrid.rowsFor(count), kVisibleRows, kGrid.pitch.y));
     addCardPayment(panel);
 }
 

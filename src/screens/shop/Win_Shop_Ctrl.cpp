@@ -7,6 +7,7 @@
 #include "screens/common/PlayerCounters.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/DragList.h"
+#include "toolkit/Grid.h"
 #include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
 
@@ -14,8 +15,8 @@ using namespace Pieces;
 
 namespace {
 
-constexpr int kColumns = 5, kVisibleRows = 2;
-constexpr double kColumnPitch = 150, kRowPitch = 185;
+constexpr int kVisibleRows = 2;
+constexpr Grid kGrid{5, {150, 185}};
 constexpr Point kFirstTile{12, 16};
 
 struct Tab {
@@ -59,16 +60,16 @@ void Win_Shop_Ctrl::updateItems() {
     const Value goods = goodsOnShow(rt);
     if (!goods) return;
     MC& grid = addClip(panel, "bg.winboardshopMC", {105, 93}).addGroup();
-    const int rows = (goods.size() + kColumns - 1) / kColumns;
-    grid.add(FuncRes::getBlank({0, 0, kColumns * kColumnPitch, (rows + 1) * kRowPitch}));
+    const int rows = kGrid.rowsFor(goods.size());
+    grid.add(FuncRes::getBlank({0, 0, kGrid.columns * kGrid.pitch.x, (rows + 1) * kGrid.pitch.y}));
     for (int index = 0; index < goods.size(); ++index) {
         const ShopItem item{goods[index]};
-        const Point place = kFirstTile + Point{index % kColumns * kColumnPitch, index / kColumns * kRowPitch};
+        const Point place = kFirstTile + kGrid.place(index);
         Func::click(
             grid.add(FuncGame::getShopBig(rt, Currency::Gold, item.id(), item.name(), item.price()), place),
             [this, item] { offer(item); });
     }
-    Func::drag(grid, Func::scrollRows(rows, kVisibleRows, kRowPitch));
+    Func::drag(grid, Func::scrollRows(rows, kVisibleRows, kGrid.pitch.y));
 }
 
 void Win_Shop_Ctrl::chooseTab(int tab, int shopType) {
