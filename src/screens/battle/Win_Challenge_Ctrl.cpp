@@ -6,7 +6,6 @@
 #include "screens/battle/ScoreBoard.h"
 #include "screens/battle/Win_Drop_Ctrl.h"
 #include "screens/common/Battles.h"
-#include "toolkit/text/Highlight.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
 
@@ -40,9 +39,7 @@ MC& addStreakTable(MC& view, const Value& rewards) {
         std::string lines = column.heading;
         for (const Value& reward : rewards)
             lines += "\n{" + (StreakReward{reward}.*column.value)().text() + "}";
-        const Label label = FuncText::getTextFieldC(box, lines, kHeading, 20);
-        label->setLeading(5);
-        table.add(Func::highlight(label, kWhite));
+        addMarkedText(table, Align::Center, box, lines, 20, kHeading, kWhite).setLeading(5);
         box.x += box.width;
     }
     return table;

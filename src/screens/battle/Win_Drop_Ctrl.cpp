@@ -5,7 +5,6 @@
 #include "core/net/Request.h"
 #include "toolkit/Func.h"
 #include "toolkit/Grid.h"
-#include "toolkit/text/Highlight.h"
 #include "toolkit/views/CardViews.h"
 #include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
@@ -74,11 +73,9 @@ void Win_Drop_Ctrl::addPacks(MC& view, const Value& packs, const PackLayout& lay
 
 void Win_Drop_Ctrl::addPackDetails(MC& view, const RewardPack& pack, const PackLayout& layout) {
     addPicture(view, layout.board, {300, 28});
-    const Label text =
-        FuncText::getTextFieldC({300, layout.textY, 630, 100},
-                                pack.name().text() + "：{" + pack.description().text() + "}", kWhite, 20);
-    text->setLeading(5);
-    view.add(Func::highlight(text, kGold));
+    addMarkedText(view, Align::Center, {300, layout.textY, 630, 100},
+                  pack.name().text() + "：{" + pack.description().text() + "}", 20)
+        .setLeading(5);
     for (int index = 0; index < pack.cardCount(); ++index) {
         const CardRecord card = pack.card(index);
         if (!card) continue;

@@ -1,7 +1,6 @@
 #include "screens/shop/GuidePage.h"
 
 #include "toolkit/DragList.h"
-#include "toolkit/text/Highlight.h"
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
@@ -63,10 +62,8 @@ View guidePage() {
     for (const auto& [top, title, text] : kSections) {
         addPicture(sheet, "bg.boardline03", {0, top});
         addText(sheet, Align::Center, {8, top + 12, 100, 36}, title, 24, kTitleColour);
-        const Label explanation =
-            FuncText::getTextField({120, top + 14, 710, kSheet.height - top - 14}, text, kWhite, 20);
-        explanation->setLeading(5);
-        sheet.add(Func::highlight(explanation, kGold));
+        addMarkedText(sheet, Align::Left, {120, top + 14, 710, kSheet.height - top - 14}, text, 20)
+            .setLeading(5);
     }
     Func::drag(sheet, kScroll);
     return board;

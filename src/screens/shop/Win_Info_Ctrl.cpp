@@ -23,9 +23,7 @@ void addProfile(MC& panel, const Player& player) {
     const std::string figures = "帐号：{" + player.id().text() + "}\n经验：{" + player.experience().text() +
                                 "}\n体力：{" + player.stamina().text() + "}\n战力：{" +
                                 player.power().text() + "}";
-    const Label label = FuncText::getTextField({76, 184, 250, 172}, figures, kWhite, 22);
-    label->setLeading(16);
-    panel.add(Func::highlight(label, kGold));
+    addMarkedText(panel, Align::Left, {76, 184, 250, 172}, figures, 22).setLeading(16);
 }
 
 }  // namespace

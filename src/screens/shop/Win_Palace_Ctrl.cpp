@@ -58,9 +58,8 @@ void Win_Palace_Ctrl::updateInfo() {
     MC& pane = info_MC.rebuild(kRulesPlace);
     const Palace palace{rt.oPalace};
     seconds = palace.seconds(building);
-    const Label rules = FuncText::getTextField({34, 44, 316, 250}, rulesOf(building, palace), kWhite, 22);
-    rules->setLeading(5);
-    pane.add(Func::highlight(rules, kYellow));
+    addMarkedText(pane, Align::Left, {34, 44, 316, 250}, rulesOf(building, palace), 22, kWhite, kYellow)
+        .setLeading(5);
     if (building == Building::Worship) {
         addPicture(pane, "bg.palaceoffering", kClockPlace);
     } else {

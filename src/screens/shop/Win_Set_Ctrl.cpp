@@ -97,10 +97,8 @@ void Win_Set_Ctrl::updateCheck() {
     MC& panel = overlay.addGroup({140, 150});
     addPicture(panel, "bg.boardview");
     const bool offersUpdate = hasUpdate(rt);
-    const Label verdict =
-        FuncText::getTextFieldC({30, offersUpdate ? 70.0 : 90.0, 620, 100}, verdictOnVersion(rt), kWhite, 26);
-    verdict->setLeading(14);
-    panel.add(Func::highlight(verdict, kGold));
+    addMarkedText(panel, Align::Center, {30, offersUpdate ? 70.0 : 90.0, 620, 100}, verdictOnVersion(rt), 26)
+        .setLeading(14);
     FuncGame::addButtonSmall(panel, {offersUpdate ? 150.0 : 269.0, 196}, ButtonStyle::Return, "返回",
                              [this] { check_MC.clear(); });
     if (!offersUpdate) return;
