@@ -9,7 +9,6 @@
 #include "toolkit/views/Backdrop.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/CardViews.h"
-#include "toolkit/views/Counters.h"
 #include "toolkit/views/Pieces.h"
 #include "toolkit/views/Scenery.h"
 

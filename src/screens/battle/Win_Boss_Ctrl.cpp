@@ -9,7 +9,6 @@
 #include "toolkit/views/Bars.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/CardViews.h"
-#include "toolkit/views/Counters.h"
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;

@@ -10,7 +10,6 @@
 #include "screens/common/PlayerCounters.h"
 #include "toolkit/assets/Sounds.h"
 #include "toolkit/views/Buttons.h"
-#include "toolkit/views/Counters.h"
 #include "toolkit/views/Pieces.h"
 #include "toolkit/views/Scenery.h"
 

@@ -3,8 +3,8 @@
 #include "core/Main.h"
 #include "core/records/CardLists.h"
 #include "screens/cards/CardGrid.h"
-#include "screens/cards/CardWindowParts.h"
 #include "screens/cards/Win_Improve_Ctrl.h"
+#include "toolkit/Func.h"
 #include "toolkit/views/Pieces.h"
 
 void Win_CardChange_Ctrl::addFrame() {

@@ -5,7 +5,6 @@
 #include "core/net/CardRequest.h"
 #include "core/records/CardLists.h"
 #include "screens/cards/CardGrid.h"
-#include "screens/cards/CardWindowParts.h"
 #include "screens/cards/Scene_Defend_Ctrl.h"
 #include "screens/common/BottomTabs.h"
 #include "toolkit/views/Pieces.h"

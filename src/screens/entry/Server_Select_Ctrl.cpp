@@ -7,7 +7,6 @@
 #include "toolkit/DragList.h"
 #include "toolkit/Grid.h"
 #include "toolkit/Toast.h"
-#include "toolkit/assets/PackageArt.h"
 #include "toolkit/text/FuncText.h"
 #include "toolkit/views/Buttons.h"
 

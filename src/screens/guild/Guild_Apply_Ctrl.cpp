@@ -5,7 +5,6 @@
 #include "core/net/Request.h"
 #include "core/records/GuildLists.h"
 #include "screens/guild/GuildTable.h"
-#include "screens/guild/GuildViews.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"

@@ -5,7 +5,6 @@
 #include "core/net/Request.h"
 #include "core/records/Player.h"
 #include "screens/guild/GuildTable.h"
-#include "screens/guild/GuildViews.h"
 #include "screens/guild/Guild_Alert_Ctrl.h"
 #include "screens/guild/Guild_Password_Ctrl.h"
 #include "toolkit/Toast.h"

@@ -5,7 +5,6 @@
 #include "core/records/GuildLists.h"
 #include "core/records/Player.h"
 #include "screens/guild/GuildTable.h"
-#include "screens/guild/GuildViews.h"
 #include "toolkit/Toast.h"
 #include "toolkit/text/Highlight.h"
 #include "toolkit/views/Buttons.h"

@@ -3,7 +3,6 @@
 #include "core/Main.h"
 #include "core/records/GuildLists.h"
 #include "screens/guild/GuildTable.h"
-#include "screens/guild/GuildViews.h"
 #include "toolkit/views/Pieces.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "core/records/GuildLists.h"
 #include "screens/common/Backboard.h"
 #include "screens/guild/GuildTable.h"
-#include "screens/guild/GuildViews.h"
+#include "toolkit/views/Pieces.h"
 
 namespace {
 
