@@ -62,7 +62,7 @@ void Win_Drop_Ctrl::addPacks(MC& view, const Value& packs, const PackLayout& lay
         const RewardPack pack{packs[index]};
         const RowState state = index + 1 == currentDropId ? RowState::Selected : RowState::Normal;
         MC& row = view.add(FuncGame::getBossDrop(rt, state, pack.itemId(), pack.name(), pack.hint()),
-                           {30, 28 + 128.0 * index});
+                           {30, 25 + 128.0 * index});
         if (state == RowState::Selected) continue;
         Func::click(row, [this, index] {
             currentDropId = index + 1;

@@ -59,7 +59,7 @@ void Win_Info_Ctrl::updateVip() {
 
 void Win_Info_Ctrl::updateConvert() {
     MC& overlay = convert_MC.rebuild();
-    overlay.addStretched(FuncRes::getResByName("icon.iconbgblack"), kFullScreen);
+    overlay.add(FuncRes::getBlank(kFullScreen));
     MC& panel = overlay.addGroup({170, 120});
     addPicture(panel, "bg.backboard04");
     addPicture(panel, "icon.icontgflower05", {8, 8});
