@@ -7,12 +7,12 @@
 namespace {
 
 constexpr Colour kOutlineColour = 0x180C0C;
-/// Text with no channel above this would merge with its outline.
-constexpr Colour kDarkChannel = 0x88;
+/// Text whose channels add up to no more than this would merge with its outline.
+constexpr Colour kDarkSum = 0xD0;
 constexpr double kMaxPixelSize = 4096;
 
 bool isDark(Colour colour) {
-    return std::max({colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF}) <= kDarkChannel;
+    return (colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF) <= kDarkSum;
 }
 
 Pixel over(Pixel below, Colour colour, unsigned coverage) {
