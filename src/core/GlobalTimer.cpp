@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/data/Hints.h"
 #include "core/net/Request.h"
+#include "core/net/ScrollRequest.h"
 #include "core/records/KeepGift.h"
 #include "core/records/LevelGates.h"
 #include "core/records/Player.h"
@@ -22,9 +23,9 @@ bool isDue(const Main& rt, int period) {
 void pollWorldMessages(Main& rt) {
     if (!LevelGates{rt}.menu(LevelGates::Menu::WorldMessages).isOpen() || !isDue(rt, rt.currentWorldTipStep))
         return;
-    FuncTalkData::getData(
-        rt,
-        {.action = rt.win_Msg_Ctrl ? "scroll&c=" + std::to_string(rt.currentWorldTipType) : "scroll&e=1"});
+    FuncTalkData::getData(rt, rt.win_Msg_Ctrl
+                                  ? ScrollRequest::board(rt.currentWorldTipType, ScrollRequest::kLinesOnly)
+                                  : ScrollRequest::ticker());
 }
 
 void pickHint(Main& rt) {

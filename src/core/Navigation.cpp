@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/net/CardRequest.h"
+#include "core/net/ScrollRequest.h"
 #include "core/records/CardLists.h"
 #include "core/records/Pending.h"
 
@@ -67,7 +68,7 @@ void Open::keepGift(Main& rt) {
 
 void Open::worldBoard(Main& rt) {
     rt.updateWinMsg(rt.main_Scene_Ctrl);
-    getData(rt, {.action = "scroll&c=" + std::to_string(rt.currentWorldTipType), .code = 1});
+    getData(rt, ScrollRequest::board(rt.currentWorldTipType, ScrollRequest::kWholeBoard));
 }
 
 void Open::topUp(Main& rt) {

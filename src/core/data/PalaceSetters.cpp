@@ -2,6 +2,7 @@
 #include "core/data/GuideHook.h"
 #include "core/data/Pipeline.h"
 #include "core/data/Routes.h"
+#include "core/net/ScrollRequest.h"
 #include "core/records/KeepGift.h"
 #include "screens/entry/Main_Menu_Ctrl.h"
 #include "screens/shop/Win_Friendp_Ctrl.h"
@@ -104,7 +105,7 @@ constexpr Route kRoutes[] = {
 void FuncSetData::setScroll(Main& rt, const Value& reply, int code) {
     if (!store(rt.oScroll, reply["scroll"])) return;
     if (rt.main_Menu_Ctrl) rt.main_Menu_Ctrl->updateWorld();
-    if (code == 1) return rt.win_Msg_Ctrl.update();
+    if (code == ScrollRequest::kWholeBoard) return rt.win_Msg_Ctrl.update();
     if (rt.win_Msg_Ctrl) rt.win_Msg_Ctrl->updateMsg();
 }
 

@@ -23,6 +23,34 @@ void StorePlatform::leave() {
     rt.brevAneExt->appHidden();
 }
 
+bool StorePlatform::hidesMaker() const {
+    return rt.gamePlat == "uc" || rt.gameChannelId == "1018";
+}
+
+bool StorePlatform::showsCommunityLinks() const {
+    return rt.gamePlat != "dl";
+}
+
+bool StorePlatform::hasOwnAccounts() const {
+    return rt.gamePlat == "60" || rt.gamePlat == "bv" || rt.gamePlat == "ios";
+}
+
+bool StorePlatform::hasLoginScreen() const {
+    return rt.gamePlat != "qq";
+}
+
+bool StorePlatform::checksForUpdates() const {
+    return rt.isMobile() && rt.gamePlat != "nd";
+}
+
+const char* StorePlatform::titleClip() const {
+    return rt.gamePlat == "nd" ? "load.start_textMC2" : "load.start_textMC";
+}
+
+bool StorePlatform::isVariantEdition() const {
+    return rt.gamePlat == "wdj" || rt.gamePlat == "60";
+}
+
 bool StorePlatform::sellsGold() const {
     return rt.gamePlat != "bv" || rt.gameChannelId != "1018";
 }

@@ -40,6 +40,18 @@ public:
     /// The player has confirmed the leave dialog.
     virtual void leave();
 
+    /// What the distributor asks of the screens. Some allow no mention of the maker, or of its own channels.
+    bool hidesMaker() const;
+    bool showsCommunityLinks() const;
+    bool hasOwnAccounts() const;
+    /// False where a hosting page has logged the player in.
+    bool hasLoginScreen() const;
+    bool checksForUpdates() const;
+    const char* titleClip() const;
+    /// The edition whose story opens with the intro scroll, and whose world boss has its own figure and
+    /// motto.
+    bool isVariantEdition() const;
+
     /// False on the one channel whose top-up window is only for show.
     bool sellsGold() const;
     bool takesPrepaidCards() const;

@@ -4,6 +4,7 @@
 #include "core/Navigation.h"
 #include "core/records/LevelGates.h"
 #include "core/records/Pending.h"
+#include "core/sdk/StorePlatform.h"
 #include "screens/common/SceneFigure.h"
 #include "toolkit/assets/PackageArt.h"
 
@@ -29,8 +30,7 @@ constexpr int kSettledLevel = 5;
 
 SceneFigure figureOf(const Main& rt, const Entry& entry) {
     SceneFigure figure = entry.figure;
-    if (entry.mode == Mode::WorldBoss && (rt.gamePlat == "wdj" || rt.gamePlat == "60"))
-        figure.fighterId = kDemonHunter;
+    if (entry.mode == Mode::WorldBoss && rt.platform->isVariantEdition()) figure.fighterId = kDemonHunter;
     return figure;
 }
 

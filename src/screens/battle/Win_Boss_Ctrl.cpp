@@ -1,6 +1,7 @@
 #include "screens/battle/Win_Boss_Ctrl.h"
 
 #include "core/Main.h"
+#include "core/sdk/StorePlatform.h"
 #include "screens/battle/ModeViews.h"
 #include "screens/battle/ScoreBoard.h"
 #include "screens/battle/Win_Drop_Ctrl.h"
@@ -42,7 +43,7 @@ void Win_Boss_Ctrl::addBoss(MC& view) {
     addText(view, Align::Center, {60, 76, 300, 36}, boss.card().name(), 26, kGold);
     view.add(FuncGame::getBossHp(boss.hitPoints()), {101, 386});
     ModeViews::addPreviewIcon(view, "icon.icondrops", {300, 300}, [this] { showPacks(); });
-    if (rt.gamePlat == "wdj" || rt.gamePlat == "60")
+    if (rt.platform->isVariantEdition())
         addText(view, Align::Right, {150, 346, 150, 30}, "宫里就是热闹", 18, kGold);
 
     addText(view, Align::Left, {82, 430, 120, 32}, "来袭时间：", 20);

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/data/FuncConfig.h"
+#include "core/sdk/StorePlatform.h"
 #include "toolkit/Func.h"
 #include "toolkit/FuncTween.h"
 
@@ -18,8 +19,7 @@ void Game_Start_Ctrl::open() {
 }
 
 void Game_Start_Ctrl::playTitle() {
-    MC& title = add(FuncRes::getResMCById(rt.gamePlat == "nd" ? "load.start_textMC2" : "load.start_textMC"),
-                    {470, 70});
+    MC& title = add(FuncRes::getResMCById(rt.platform->titleClip()), {470, 70});
     Func::addFuncAtLastFrame(title, [this, &title] {
         title.stop();
         FuncConfig::checkVersionConfig(rt);

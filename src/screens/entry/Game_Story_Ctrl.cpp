@@ -5,6 +5,7 @@
 #include "core/data/FuncConfig.h"
 #include "core/net/Request.h"
 #include "core/records/Companion.h"
+#include "core/sdk/StorePlatform.h"
 #include "platform/io/Utf8.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
@@ -48,7 +49,7 @@ void Game_Story_Ctrl::open() {
 }
 
 void Game_Story_Ctrl::update() {
-    if (rt.gamePlat == "wdj" || rt.gamePlat == "60") return updateOpen();
+    if (rt.platform->isVariantEdition()) return updateOpen();
     updateSex();
 }
 

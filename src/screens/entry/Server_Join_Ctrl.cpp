@@ -30,8 +30,7 @@ void Server_Join_Ctrl::addZone(const std::string& serverName, int serverFlag) {
 }
 
 void Server_Join_Ctrl::addButtons(int serverFlag) {
-    // On the web platform there is no login screen to return to.
-    const bool canReturn = rt.gamePlat != "qq";
+    const bool canReturn = rt.platform->hasLoginScreen();
     const Point choose{canReturn ? 379.0 : 268.0, 535}, start = choose + Point{kButtonPitch, 0};
     if (canReturn)
         FuncGame::addPictureButton(*this, choose - Point{kButtonPitch, 0}, "login.btnreturnlogin",

@@ -15,29 +15,24 @@ constexpr Rect kTopBand{-160, -104, 1280, 150}, kBottomBand{-160, 580, 1280, 130
 constexpr double kButtonRow = 480;
 constexpr Colour kGrey = 0x999999;
 
-/// These distributors allow no mention of the maker.
-bool hidesMaker(const Main& rt) {
-    return rt.gamePlat == "uc" || rt.gameChannelId == "1018";
-}
-
 }  // namespace
 
 void Server_Login_Ctrl::open() {
     add(FuncGame::getBackGroupById("loginbg"));
     addStretched(FuncRes::getResByName("icon.iconbgblack"), kTopBand);
     addStretched(FuncRes::getResByName("icon.iconbgblack"), kBottomBand);
-    if (!hidesMaker(rt) && rt.gameDevice != "ios") addContactLine();
-    if (rt.gamePlat == "60" || rt.gamePlat == "bv" || rt.gamePlat == "ios") {
+    if (!rt.platform->hidesMaker() && rt.gameDevice != "ios") addContactLine();
+    if (rt.platform->hasOwnAccounts()) {
         add(FuncRes::getResByName("bg.serverloginbg"), {200, 270});
     }
-    if (!hidesMaker(rt))
+    if (!rt.platform->hidesMaker())
         add(FuncRes::getResByName(rt.isQqChannel() ? "login.titleicon4" : "login.titleicon3"), {30, 582});
     update();
 }
 
 void Server_Login_Ctrl::addContactLine() {
     std::string line = "客服QQ：" + rt.build.serviceQq;
-    if (rt.gamePlat != "dl") {
+    if (rt.platform->showsCommunityLinks()) {
         line +=
             "　　　　　　官方QQ群：" + rt.build.playerGroupQq + "　　　　官方微信：" + rt.build.wechatAccount;
         add(FuncRes::getResByName("login.titleiconqq"), {66, 7});

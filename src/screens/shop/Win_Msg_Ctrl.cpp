@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/Navigation.h"
 #include "core/net/Request.h"
+#include "core/net/ScrollRequest.h"
 #include "core/records/Player.h"
 #include "screens/common/Backboard.h"
 #include "screens/common/MessageLine.h"
@@ -70,7 +71,7 @@ void Win_Msg_Ctrl::chooseFilter(int filter) {
     if (filter == rt.currentWorldTipType) return;
     rt.currentWorldTipType = filter;
     updateCheck();
-    FuncSetData::getData(rt, {.action = "scroll&c=" + std::to_string(filter), .code = 1});
+    FuncSetData::getData(rt, ScrollRequest::board(filter, ScrollRequest::kWholeBoard));
 }
 
 void Win_Msg_Ctrl::speak() {

@@ -80,10 +80,10 @@ void Win_Set_Ctrl::toggle(SoundSetting setting) {
 
 void Win_Set_Ctrl::updateBtn() {
     MC& row = btn_MC.rebuild();
-    if (rt.gamePlat == "qq") return;
+    if (!rt.platform->hasLoginScreen()) return;
     if (rt.isMobile() && rt.user_flag == 1)
         FuncGame::addButtonBig(row, kBindPlace, ButtonStyle::Confirm, "绑定帐号", [this] { openBinding(); });
-    if (rt.isMobile() && rt.gamePlat != "nd") {
+    if (rt.platform->checksForUpdates()) {
         MC& check = FuncGame::addButtonBig(row, kCheckPlace, ButtonStyle::Secondary, "检查更新",
                                            [this] { updateCheck(); });
         if (hasUpdate(rt)) addClip(check, "icon.iconnewMC", {160, 2});
