@@ -43,10 +43,17 @@ std::string locationOf(const Link& link, const Main& rt) {
 void PackageChain::start() {
     Func::rm(loadbar_Ctrl.get());
     loadbar_Ctrl = rt.add(std::make_shared<LoadBar>(kWhite));
+    isRunning = true;
     elementLoaded();
 }
 
+void PackageChain::stop() {
+    isRunning = false;
+    Func::rm(loadbar_Ctrl.get());
+}
+
 void PackageChain::elementLoaded() {
+    if (!isRunning) return;
     for (const Link& link : kChain) {
         auto& package = rt.*link.field;
         if (package && package->isLoaded()) continue;
@@ -54,16 +61,17 @@ void PackageChain::elementLoaded() {
         package = std::make_unique<LoadElement>(rt, *this, locationOf(link, rt), link.name, source);
         return;
     }
-    Func::rm(loadbar_Ctrl.get());
+    stop();
     rt.updateServerJoin();
 }
 
 void PackageChain::elementFailed(const std::string& packName) {
-    FuncConfirm::stateTweenMc(rt, "资源包 " + packName + " 无法读取！");
+    if (isRunning) FuncConfirm::stateTweenMc(rt, "资源包 " + packName + " 无法读取！");
 }
 
 void PackageChain::setChildProgress(const std::string& rate, std::int64_t totalBytes,
                                     const std::string& packName) {
+    if (!loadbar_Ctrl) return;
     const Link* link = std::ranges::find(kChain, packName, &Link::name);
     const Value percent(rate);
     const std::string position = std::to_string(link - kChain + 1) + "/" + std::to_string(std::size(kChain));

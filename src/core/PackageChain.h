@@ -12,6 +12,8 @@ public:
 
     /// Goes on from the first package that is not loaded yet.
     void start();
+    /// Removes the bar, and lets nothing further start or open. A package already loading may finish.
+    void stop();
 
     void setChildProgress(const std::string& rate, std::int64_t totalBytes,
                           const std::string& packName) override;
@@ -21,4 +23,5 @@ public:
 private:
     Main& rt;
     Ref<LoadBar> loadbar_Ctrl;
+    bool isRunning = false;
 };

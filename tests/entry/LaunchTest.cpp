@@ -3,6 +3,7 @@
 
 #include "launcher/PelioBase.h"
 #include "support/Client.h"
+#include "toolkit/views/LoadBar.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -76,6 +77,28 @@ TEST_F(LaunchTest, ThePackagesLoadInTurnAndOnlyOnce) {
     answerAccountRequest();
     waitFor("login.btngamestart");
     EXPECT_EQ(log.containing("CardOther.pack").size(), 1u);
+}
+
+TEST_F(LaunchTest, AReturnToLoginStopsTheChainAndLetsTheLoadingPackageFinish) {
+    launch();
+    tap("login.btnfreelogin");
+    answerAccountRequest();
+    waitUntil([&] { return showsText("正在加载装备卡牌(2/8)"); });
+    pressBack();
+    tap("设置");
+    tap("返回登录");
+    waitUntil([&] { return rt().packCardEquip->isLoaded(); });
+    wait(5000);
+    EXPECT_FALSE(rt().packCardSkill || rt().server_Join_Ctrl);
+    EXPECT_TRUE(canTap("login.btnfreelogin"));
+    EXPECT_TRUE(std::ranges::none_of(rt().children(), [](const auto& child) {
+        return dynamic_cast<const LoadBar*>(child.get()) != nullptr;
+    }));
+
+    tap("login.btnfreelogin");
+    answerAccountRequest();
+    waitUntil([&] { return showsText("正在加载技能卡牌(3/8)"); });
+    waitFor("login.btngamestart");
 }
 
 TEST_F(LaunchTest, AnUnreadablePackageIsNamedAndStopsTheChain) {

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/Music.h"
+#include "core/PackageChain.h"
 #include "core/data/Routes.h"
 #include "toolkit/Toast.h"
 
@@ -45,6 +46,7 @@ void FuncSetData::setGameExit(Main& rt) {
     rt.removePlayerWindows();
     rt.removeConfirm();
     rt.removeNewHand();
+    rt.packageChain->stop();
     rt.music->removeSound();
     rt.removePalaceProgress();
     rt.removeGlobalProgress();
