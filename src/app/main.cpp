@@ -1,6 +1,4 @@
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -37,20 +35,9 @@ void declare(CLI::App& command, Flags& flags) {
     command.set_version_flag("--version", "tangying " TANGYING_VERSION);
 }
 
-LaunchSettings readSettings(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    if (!(text << file.rdbuf())) throw std::runtime_error("cannot read the settings file " + path);
-    try {
-        return LaunchSettings::parse(text.str());
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(path + ": " + error.what());
-    }
-}
-
 LaunchSettings settingsOf(const Flags& flags) {
     LaunchSettings settings =
-        flags.settingsFile.empty() ? LaunchSettings{} : readSettings(flags.settingsFile);
+        flags.settingsFile.empty() ? LaunchSettings{} : LaunchSettings::read(flags.settingsFile);
     if (flags.accountServer.empty()) return settings;
     if (!Url::isWeb(flags.accountServer))
         throw std::runtime_error("--account-server must be an http or https address");

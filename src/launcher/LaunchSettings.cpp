@@ -1,11 +1,30 @@
 #include "launcher/LaunchSettings.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
 #include "platform/io/Url.h"
 
 namespace {
+
+/// Far more than any build needs, and little enough to read at once.
+constexpr std::uintmax_t kMaxSettingsBytes = 64 << 10;
+
+/// A FIFO or a device would block the start, or never end.
+std::string readRegularFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw std::runtime_error("not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) throw std::runtime_error("cannot be read");
+    if (size > kMaxSettingsBytes) throw std::runtime_error("larger than 64 KiB");
+    std::string text(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(text.data(), static_cast<std::streamsize>(size)))
+        throw std::runtime_error("cannot be read");
+    return text;
+}
 
 std::map<std::string, std::string*> textFields(LaunchSettings& settings) {
     HandOver& identity = settings.identity;
@@ -72,4 +91,12 @@ LaunchSettings LaunchSettings::parse(std::string_view json) {
     if (!Url::isWeb(settings.build.accountServer))
         throw std::runtime_error(R"("accountServer" must be an http or https address)");
     return settings;
+}
+
+LaunchSettings LaunchSettings::read(const std::string& path) {
+    try {
+        return parse(readRegularFile(path));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("the settings file " + path + ": " + error.what());
+    }
 }

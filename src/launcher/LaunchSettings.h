@@ -8,6 +8,8 @@ struct LaunchSettings {
 
     /// Throws `std::runtime_error` with one clear line for a text that is no valid settings.
     static LaunchSettings parse(std::string_view json);
+    /// `parse` of a regular file of sensible size; throws likewise, naming the file.
+    static LaunchSettings read(const std::string& path);
 
     Launcher launcher = Launcher::Base;
     /// What is empty stays as the launcher has it. A file that names no launcher gets the own-account build.

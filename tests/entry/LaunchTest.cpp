@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "launcher/PelioBase.h"
 #include "support/Client.h"
 #include "toolkit/views/LoadBar.h"
@@ -48,6 +50,18 @@ TEST_F(LaunchTest, TheSettingsChooseTheIdentity) {
                             R"({"accountServer": "file:///"})"}) {
         EXPECT_THROW(LaunchSettings::parse(bad), std::runtime_error) << bad;
     }
+}
+
+TEST_F(LaunchTest, OnlyASettingsFileOfSensibleSizeIsRead) {
+    const TempFolder folder;
+    const std::string fifo = folder.path() + "fifo", large = folder.path() + "large.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(large) << R"({"launcher": "uc"})" << std::string(64 << 10, ' ');
+    for (const std::string& path : {fifo, std::string("/dev/zero"), large, folder.path() + "missing"}) {
+        EXPECT_THROW(LaunchSettings::read(path), std::runtime_error) << path;
+    }
+    std::filesystem::resize_file(large, 18);
+    EXPECT_EQ(LaunchSettings::read(large).launcher, LaunchSettings::Launcher::Uc);
 }
 
 TEST_F(LaunchTest, TheQqChannelsGetTheirHooksUnderTheCrossedNames) {
