@@ -129,6 +129,9 @@ TEST_F(Stores, WithoutTheSdkOnlyAToastShows) {
         waitFor("login.btnloginbig");
         tap("login.btnloginbig");
         EXPECT_EQ(toast(), each.atSwitch);
+        outwaitToast();
+        rt().platform->switchAccount(StorePlatform::SwitchFrom::Settings);
+        EXPECT_EQ(toast(), each.atSwitch);
         EXPECT_EQ(sent(), "");
 
         rt().currentServerUrl = "http://zone1.test/";

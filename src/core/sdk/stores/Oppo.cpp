@@ -9,10 +9,7 @@ class Oppo : public SdkPlatform {
 public:
     using SdkPlatform::SdkPlatform;
 
-    void switchAccount(SwitchFrom from) override {
-        if (requireSdk(from == SwitchFrom::Settings ? "调用安OPPO换帐户接口失败" : store.cannotSwitch))
-            call("reLogin", {ignored(), getTokenOppo()});
-    }
+    void changeAccount(SwitchFrom) override { call("reLogin", {ignored(), getTokenOppo()}); }
 
     void reportRole() override {
         const Player player{rt.oCub};
