@@ -187,6 +187,13 @@ TEST_F(TopUp, TheBuildChoosesTheRoad) {
     EXPECT_FALSE(shows("btn.pay101") || rt().win_Payszf_Ctrl);
 
     rt().gameType = "sns";
+    rt().build.webPortal.clear();
+    tap("btn.btnpay01");
+    EXPECT_EQ(toast(), "充值网址未设置，无法打开充值页面。");
+    EXPECT_THAT(log.containing("no web portal"), testing::SizeIs(1));
+    EXPECT_TRUE(rt().win_Pay_Ctrl);
+    outwaitToast();
+    rt().build.webPortal = "http://portal.test";
     tap("btn.btnpay01");
     EXPECT_THAT(application.openedPages,
                 ElementsAre("http://portal.test/home.php?mod=space&do=bvapp&appid=201"));

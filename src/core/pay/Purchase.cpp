@@ -36,8 +36,12 @@ void buyOnIos(Main& rt, const PayTier& tier) {
 }
 
 void openPortal(Main& rt) {
-    rt.removeWinPay();
     const std::string& portal = rt.build.webPortal;
+    if (portal.empty()) {
+        Log::warning("the build names no web portal, so no top-up page can open");
+        return FuncConfirm::stateTweenMc(rt, "充值网址未设置，无法打开充值页面。");
+    }
+    rt.removeWinPay();
     Runtime::current().application.openPage(portal + (portal.ends_with('/') ? "" : "/") + kPortalPage);
 }
 
