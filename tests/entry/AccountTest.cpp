@@ -105,6 +105,22 @@ TEST_F(AccountTest, BindingEndsTheSessionAndForgetsTheGuest) {
     EXPECT_EQ(remembered(), "/");
 }
 
+TEST_F(AccountTest, ADamagedStoreGivesTheDefaultsAndKeepsItsText) {
+    const std::string login = R"({"login": "{\"n\": \"棠\", \"p\": \"\"}"})"
+                              "x";
+    const std::string config =
+        R"({"setting": "[{\"n\": \"bgmusic\", \"v\": \"0\"}]", "server": "{\"i\": \"2\"}")";
+    storage.write("login.json", login);
+    storage.write("config11210.json", config);
+    launch();
+    EXPECT_EQ(remembered(), "/");
+    EXPECT_EQ(storage.read("login.json"), login);
+
+    signIn();
+    EXPECT_EQ(storage.read("config11210.json"), config);
+    EXPECT_NE(audio.track(), "");
+}
+
 TEST_F(AccountTest, AZoneChangesOnlyWhenItIsConfirmed) {
     reachZones(R"({"i": 1009, "ts": [{"i": 1002, "n": "二区", "w": "http://two/", "f": "2"},
         {"i": "1002", "n": "重复", "w": "http://twin/", "f": 5}, {"i": 1003, "n": "三区", "w": "http://three/", "f": 3}]})");

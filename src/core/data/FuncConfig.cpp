@@ -25,9 +25,11 @@ void save(const char* storeName, const char* key, const Value& value) {
     store.flush();
 }
 
-/// A missing value is saved as `fallback`; an unreadable one stays as it is.
+/// A missing value is saved as `fallback`; an unreadable one, or any in a damaged store, stays as it is.
 Value load(const char* storeName, const char* key, const Value& fallback) {
-    const auto text = getLocal(storeName).get(key);
+    const LocalStore store = getLocal(storeName);
+    if (store.isDamaged()) return fallback;
+    const auto text = store.get(key);
     if (!text) {
         save(storeName, key, fallback);
         return fallback;
@@ -147,7 +149,8 @@ void FuncConfig::checkVersionConfig(Main& rt) {
     if (rt.isMobile()) {
         const Version version{rt.oVer};
         if (isNewer(version.latestClient(), rt.gameVer)) return offerUpgrade(rt, version);
-        if (!getLocal(kConfigStore).get("version")) setVersionConfig(initVersionConfig());
+        const LocalStore config = getLocal(kConfigStore);
+        if (!config.isDamaged() && !config.get("version")) setVersionConfig(initVersionConfig());
     }
     rt.packageChain->start();
 }

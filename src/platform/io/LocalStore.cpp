@@ -7,9 +7,9 @@
 LocalStore::LocalStore(Storage& storage, const std::string& name)
     : storage(storage), fileName(name + ".json") {
     const auto bytes = storage.read(fileName);
-    if (!bytes) return;
-    const Value stored = Value::parse(*bytes).value_or(Value());
-    if (!stored.isObject()) Log::warning(fileName + " is damaged and opens empty");
+    const Value stored = bytes ? Value::parse(*bytes).value_or(Value()) : Value();
+    damaged = bytes ? !stored.isObject() : storage.exists(fileName);
+    if (damaged) Log::warning(fileName + " is damaged and opens empty");
     for (const auto& [key, value] : stored.members()) {
         if (value.isText()) values[key] = value.text();
     }
