@@ -1,3 +1,4 @@
+#include "platform/display/TextField.h"
 #include "support/Client.h"
 
 using testing::HasSubstr;
@@ -26,6 +27,11 @@ protected:
             EXPECT_EQ(toast(), complaint);
             EXPECT_EQ(sent(), "");
         }
+    }
+
+    double rightEdgeOf(std::string_view caption) const {
+        const auto* label = dynamic_cast<const TextField*>(find(caption));
+        return label ? placeOf(caption).x + label->block()->bounds.right() : 0;
     }
 
     std::string remembered() const { return fields().at(0)->text() + "/" + fields().at(1)->text(); }
@@ -96,6 +102,7 @@ TEST_F(AccountTest, BindingEndsTheSessionAndForgetsTheGuest) {
     rt().server_Bind_Ctrl.update();
     expectRefused({{{"a/b", "", "", ""}, "用户名不能包含特殊字符\\/\"！"}}, "确认");
     fill({"棠", "1", "1", "10001"});
+    EXPECT_EQ(rightEdgeOf("qq号"), rightEdgeOf("帐　　号"));
     tap("确认");
     EXPECT_EQ(sent(), "action&key=m3&b=%E6%A3%A0&p=1&q=10001");
     reply(R"({"key": "m3", "rs": 0})");

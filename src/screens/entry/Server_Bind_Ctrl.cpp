@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kCaptions[] = {"帐　　号", "密　　码", "确认密码", "qq　　号"};
+constexpr const char* kCaptions[] = {"帐　　号", "密　　码", "确认密码", "qq号"};
 constexpr Point kFirstBar{225, 118};
 constexpr double kRowPitch = 90;
 constexpr Colour kWarning = 0xFF7A45;
