@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/io/Base64.h"
@@ -66,6 +67,20 @@ TEST(Log, NoInputForgesALine) {
     CapturedLog log;
     Log::error("兰\nerror: \x1B[2J\xFF");
     EXPECT_EQ(log.lines, std::vector<std::string>{"兰\\x0aerror: \\x1b[2J\uFFFD"});
+}
+
+TEST(Log, ALongLineIsCutBetweenCharacters) {
+    CapturedLog log;
+    std::string characters;
+    for (int i = 0; i < 1000; ++i) {
+        characters += "棠";
+    }
+    // Each start puts the cut at another byte of a character.
+    for (const std::string start : {"", "a", "ab"}) {
+        Log::warning(start + characters);
+        EXPECT_THAT(log.lines.back(), testing::EndsWith("棠…")) << start.size();
+        EXPECT_THAT(log.lines.back(), testing::Not(testing::HasSubstr("\uFFFD"))) << start.size();
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ bool isControl(char32_t character) {
 
 std::string printable(std::string_view line) {
     std::string shown;
-    for (const char32_t character : Utf8::decode(line.substr(0, kMaxLineBytes))) {
+    for (const char32_t character : Utf8::decode(Utf8::prefix(line, kMaxLineBytes))) {
         shown += isControl(character) ? fmt::format("\\x{:02x}", static_cast<unsigned>(character))
                                       : Utf8::encode({&character, 1});
     }

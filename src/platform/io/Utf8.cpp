@@ -8,6 +8,7 @@ constexpr unsigned kContinuationMark = 0x80, kContinuationMask = 0x3F, kContinua
 /// By the number of continuation bytes: the lead byte's mark, and the lowest character that needs so many.
 constexpr unsigned kLeadMark[] = {0x00, 0xC0, 0xE0, 0xF0};
 constexpr char32_t kLowest[] = {0, 0x80, 0x800, 0x10000};
+constexpr int kMostContinuations = 3;
 
 bool isCharacter(char32_t code) {
     return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
@@ -69,4 +70,14 @@ int Utf8::length(std::string_view text) {
 
 std::string Utf8::repair(std::string_view text) {
     return encode(decode(text));
+}
+
+std::string_view Utf8::prefix(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // A longer run of continuation bytes is broken anyway, and may be cut anywhere.
+    for (int back = 0; back < kMostContinuations && end > 0 && isContinuation(text[end]); ++back) {
+        --end;
+    }
+    return text.substr(0, end);
 }
