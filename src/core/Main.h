@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/ChannelHealth.h"
 #include "core/state/BuildIdentity.h"
 #include "core/state/LastingState.h"
 #include "core/state/SessionState.h"
@@ -55,6 +56,7 @@ public:
 
     /// The request in flight on the main channel and on the talk channel.
     std::unique_ptr<HttpRequest> loader, loaderTalk;
+    ChannelHealth loaderHealth{"main"}, loaderTalkHealth{"talk"};
 
     /// The request overlay and the guide's layer, both above the root.
     Ref<MC> load_Ctrl, newhand_Ctrl;

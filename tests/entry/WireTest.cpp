@@ -4,6 +4,7 @@
 #include "toolkit/Dialogs.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 namespace {
@@ -82,15 +83,32 @@ TEST_F(WireTest, AnEmptyReplyLiftsTheOverlayAndAnUnreadableOneLeavesIt) {
         {{"v=7"}, false},
         {{"", "connection reset"}, false},
     };
+    log.problems.clear();
     for (const auto& [response, isLifted] : cases) {
-        log.problems.clear();
         FuncSetData::getData(rt(), {.action = "home"});
         network.answer("ac=home", response);
         EXPECT_EQ(!rt().load_Ctrl, isLifted) << response.body.substr(0, 20);
-        EXPECT_EQ(log.problems.size(), isLifted ? 0u : 1u);
         EXPECT_EQ(toast(), "");
     }
     EXPECT_TRUE(shows("沈棠"));
+    // The failures come in a row, and the log hears of the first.
+    EXPECT_THAT(log.problems, ElementsAre("the main channel fails: request \"home\" failed: 请求超时。"));
+}
+
+TEST_F(WireTest, TheLogHearsWhenAChannelStartsFailingAndWhenItRecovers) {
+    signIn();
+    log.problems.clear();
+    const std::string noData = "请求超时。";
+    const auto before = std::ranges::count(log.lines, noData);
+    for (int poll = 0; poll < 5; ++poll) {
+        FuncTalkData::getData(rt(), {.action = "scroll&e=1"});
+        network.answer("/an.php?", poll % 2 ? HttpResponse{"", "connection reset"} : HttpResponse{""});
+    }
+    EXPECT_EQ(std::ranges::count(log.lines, noData) - before, 3);
+    FuncTalkData::getData(rt(), {.action = "scroll&e=1"});
+    replyToPoll("{}");
+    EXPECT_THAT(log.problems,
+                ElementsAre(HasSubstr("the talk channel fails"), "the talk channel works again"));
 }
 
 TEST_F(WireTest, CommonKeysKeepWhatTheyDoNotName) {

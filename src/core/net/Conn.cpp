@@ -12,23 +12,30 @@
 
 namespace {
 
-std::optional<Value> unreadable(const Request& request, const std::string& reason) {
-    Log::warning("request \"" + request.source() + "\" failed: " + reason);
-    return std::nullopt;
-}
+constexpr const char* kNoData = "请求超时。";
 
 /// The reply's object; an absent value for a reply that says nothing; nothing for one that cannot be read.
-std::optional<Value> decode(const Request& request, const HttpResponse& response) {
-    if (!response.succeeded()) return unreadable(request, response.error);
-    if (response.body.empty()) return unreadable(request, "请求超时。");
+std::optional<Value> decode(const Request& request, const HttpResponse& response, ChannelHealth& health) {
+    const auto unreadable = [&](const std::string& reason) -> std::optional<Value> {
+        health.failed("request \"" + request.source() + "\" failed: " + reason);
+        return std::nullopt;
+    };
+    if (!response.succeeded()) return unreadable(response.error);
+    if (response.body.empty()) {
+        Log::debug(kNoData);
+        return unreadable(kNoData);
+    }
     const auto variables = Url::decodeVariables(response.body);
-    if (!variables) return unreadable(request, "the reply is not URL-encoded");
+    if (!variables) return unreadable("the reply is not URL-encoded");
     const auto json = variables->find("v");
-    if (json == variables->end() || json->second.empty() || json->second == "[]" || json->second == "{}")
+    if (json == variables->end() || json->second.empty() || json->second == "[]" || json->second == "{}") {
+        health.worked();
         return Value();
+    }
 
     const auto reply = Value::parse(json->second);
-    if (!reply || !reply->isObject()) return unreadable(request, "the reply is no JSON object");
+    if (!reply || !reply->isObject()) return unreadable("the reply is no JSON object");
+    health.worked();
     if (Log::isVerbose()) {
         Log::debug(SecretMask::reply(*reply).json());
         Log::debug(std::string(84, '='));
@@ -54,7 +61,7 @@ std::unique_ptr<HttpRequest> Conn::getData(Main& rt, const Request& request) {
     return runtime.http.get(
         url, [&rt, request, loadtimebegin = runtime.clock.ticks()](const HttpResponse& response) {
             if (response.succeeded()) rt.loadtime = Runtime::current().clock.ticks() - loadtimebegin;
-            const auto reply = decode(request, response);
+            const auto reply = decode(request, response, rt.loaderHealth);
             // After a failure the overlay stays, with its close button, as the only sign of it.
             if (!reply) return;
             if (reply->isPresent()) FuncSetData::returnData(rt, request, *reply);
@@ -65,7 +72,7 @@ std::unique_ptr<HttpRequest> Conn::getData(Main& rt, const Request& request) {
 std::unique_ptr<HttpRequest> ConnTalk::getData(Main& rt, const Request& request) {
     return Runtime::current().http.get(Addresses::onTalkChannel(rt, request),
                                        [&rt, request](const HttpResponse& response) {
-                                           const auto reply = decode(request, response);
+                                           const auto reply = decode(request, response, rt.loaderTalkHealth);
                                            if (reply && request.source() == "scroll")
                                                FuncSetData::setScroll(rt, *reply, request.code);
                                        });
