@@ -51,6 +51,7 @@ TEST_F(AccountTest, ALoginIsCheckedSentEncodedAndRemembered) {
                    {{"棠", "一二三四五"}, "密码不能小于6位！"}},
                   "login.btnlogin");
     fill({"棠 &=", "p#ss%word"});
+    EXPECT_EQ(shownIn(1), maskOf("p#ss%word"));
     tap("login.btnlogin");
     EXPECT_EQ(sent(), "server&type=login&username=%E6%A3%A0%20%26%3D&password=p%23ss%25word");
     reply(R"({"stat": "密码错误"})");
@@ -88,6 +89,8 @@ TEST_F(AccountTest, RegistrationChecksInOrder) {
                    {{"a", "123456", "123456", "1234"}, "QQ号码不能小于5位！"}},
                   "login.btnsubmit");
     fill({std::string(26, 'a'), "123456", "123456", std::string(26, '7')});
+    EXPECT_EQ(shownIn(0), std::string(25, 'a'));
+    EXPECT_EQ(shownIn(1) + shownIn(2), maskOf("123456123456"));
     tap("login.btnsubmit");
     EXPECT_EQ(sent(), "server&type=register&username=" + std::string(25, 'a') +
                           "&password=123456&qq=" + std::string(26, '7'));
@@ -102,6 +105,7 @@ TEST_F(AccountTest, BindingEndsTheSessionAndForgetsTheGuest) {
     rt().server_Bind_Ctrl.update();
     expectRefused({{{"a/b", "", "", ""}, "用户名不能包含特殊字符\\/\"！"}}, "确认");
     fill({"棠", "1", "1", "10001"});
+    EXPECT_EQ(shownIn(1) + shownIn(2), maskOf("11"));
     EXPECT_EQ(rightEdgeOf("qq号"), rightEdgeOf("帐　　号"));
     tap("确认");
     EXPECT_EQ(sent(), "action&key=m3&b=%E6%A3%A0&p=1&q=10001");

@@ -124,6 +124,7 @@ TEST_F(MemberTest, TheMarkedMemberStaysSelectedAfterAWrongPassword) {
     tap("疏影");
     tap("提升");
     type(0, "wrong");
+    EXPECT_EQ(shownIn(0), maskOf("wrong"));
     exchange("确认", "action&key=j9&fid=9&p=wrong", R"({"key": "j9"})");
     type(0, "again");
     exchange("确认", "action&key=j9&fid=9&p=again", R"({"key": "j9"})");

@@ -50,6 +50,8 @@ TEST_F(OutsiderTest, CreationChecksInOrderAndSendsWhatWasTypedIntact) {
     type(0, "棠&=");
     expectComplaint("创建", "管理密码不能为空！");
     fillIn({"棠&=", "Se%#", "se%#"});
+    EXPECT_EQ(shownIn(0) + "/" + shownIn(1) + "/" + shownIn(2),
+              "棠&=/" + maskOf("Se%#") + "/" + maskOf("se%#"));
     expectComplaint("创建", "两次输入密码不同！");
     type(2, "Se%#");
     expectComplaint("创建", "不合法的邮箱！");

@@ -232,7 +232,7 @@ TEST_F(TopUp, ThePrepaidFormChecksItsEntriesAndKeepsTheCardSecret) {
     type(0, "7788 &99");
     confirmShows("充值卡密码不能为空！");
     type(1, "4455");
-    EXPECT_FALSE(showsText("4455"));
+    EXPECT_EQ(shownIn(1), maskOf("4455"));
 
     tap("确认");
     EXPECT_EQ(sent(), "action&key=p17&a=2&c=8&b=7788%20%2699&d=4455");

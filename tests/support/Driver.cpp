@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/InputField.h"
 #include "platform/display/TextField.h"
 #include "platform/io/Package.h"
 #include "platform/io/Utf8.h"
@@ -230,6 +231,33 @@ void Driver::type(int field, std::string_view text) {
     tapAt((*pick(all, field))->stageBounds().centre());
     stage().keyDown(Key::SelectAll);
     stage().textInput(text);
+}
+
+std::string Driver::shownIn(int field) const {
+    const auto all = fields();
+    if (!pick(all, field)) {
+        ADD_FAILURE() << "only " << all.size() << " fields can be reached";
+        return {};
+    }
+    const InputField& input = **pick(all, field);
+    DrawList drawn;
+    input.draw(drawn, {input.stageTransform(), kLayout});
+    std::u32string characters;
+    for (const DrawCommand& command : drawn) {
+        if (!command.text) continue;
+        for (const TextBlock::Glyph& glyph : command.text->glyphs) {
+            characters += glyph.character;
+        }
+    }
+    return Utf8::encode(characters);
+}
+
+std::string Driver::maskOf(std::string_view typed) {
+    std::string mask;
+    for (int character = 0; character < Utf8::length(typed); ++character) {
+        mask += "•";
+    }
+    return mask;
 }
 
 std::vector<TextField*> Driver::labels() const {

@@ -47,6 +47,10 @@ public:
     std::vector<InputField*> fields() const;
     /// Taps a field and types over what it holds.
     void type(int field, std::string_view text);
+    /// The characters that a field draws, as `fields` counts them.
+    std::string shownIn(int field) const;
+    /// What a masked field draws for `typed`.
+    static std::string maskOf(std::string_view typed);
 
     bool shows(std::string_view target) const { return count(target) > 0; }
     int count(std::string_view target) const { return static_cast<int>(findAll(target).size()); }
