@@ -50,6 +50,26 @@ TEST_F(DialogsTest, EachButtonRunsItsOwnActionAndCloses) {
     }
 }
 
+TEST_F(DialogsTest, TheButtonsStandInTheirListedOrder) {
+    const struct {
+        Func::Action open;
+        std::vector<const char*> buttons;
+    } cases[] = {
+        {[&] { addConfirmMC(rt, "提示", "好吗", note("one")); }, {"返回", "确认"}},
+        {[&] { addConfirmSupplierMC(rt, "提示", item, note("one"), note("many")); },
+         {"返回", "兑换十个", "兑换"}},
+        {[&] { addConfirmBagMC(rt, BagMode::Use, 1, "提示", item, note("one")); }, {"返回", "使用"}},
+        {[&] { addConfirmBagMC(rt, BagMode::Sell, 4, "提示", item, note("one"), note("many")); },
+         {"返回", "全部出售", "出售"}},
+    };
+    for (const auto& [open, buttons] : cases) {
+        open();
+        for (std::size_t right = 1; right < buttons.size(); ++right) {
+            EXPECT_LT(placeOf(buttons[right - 1]).x, placeOf(buttons[right]).x) << buttons[right];
+        }
+    }
+}
+
 TEST_F(DialogsTest, TheKindOfGoodsChoosesTileAndCurrency) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"t": 3, "a": 20001, "g": 9, "n": "甲"})", "item.items20001"},
