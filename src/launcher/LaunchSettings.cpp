@@ -15,7 +15,9 @@ constexpr std::uintmax_t kMaxSettingsBytes = 64 << 10;
 /// A FIFO or a device would block the start, or never end.
 std::string readRegularFile(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) throw std::runtime_error("not a regular file");
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) throw std::runtime_error("no such file");
+    if (type != std::filesystem::file_type::regular) throw std::runtime_error("not a regular file");
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) throw std::runtime_error("cannot be read");
     if (size > kMaxSettingsBytes) throw std::runtime_error("larger than 64 KiB");
