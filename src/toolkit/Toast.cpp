@@ -14,10 +14,11 @@ constexpr Point kHidden{142, -76};
 constexpr int kSlideFrames = 24;
 constexpr Rect kTextBox{0, 5, 636, 100};
 
-/// The banner holds one line of large type, or two of small.
+/// The banner holds two lines of large type; what would take more comes in small type.
 Label bannerText(const std::string& text) {
     const Label large = FuncText::getTextFieldC(kTextBox, text, kWhite, 36);
-    return large->textHeight() < -kHidden.y ? large : FuncText::getTextFieldC(kTextBox, text, kWhite, 24);
+    return large->textHeight() <= kTextBox.height ? large
+                                                  : FuncText::getTextFieldC(kTextBox, text, kWhite, 24);
 }
 
 }  // namespace
@@ -28,10 +29,12 @@ void FuncConfirm::stateTweenMc(RootBase& rt, const std::string& text) {
     MC& toast = Runtime::current().stage().add(makeView());
     rt.loadTip = toast;
 
-    MC& banner = toast.add(FuncRes::getResMCById("load.tipMC"), kHidden);
+    MC& banner = toast.add(FuncRes::getResMCById("load.tipMC"));
+    // Whole above the top edge at either end of its slide, however tall the banner is.
+    const double hidden = std::min(kHidden.y, -banner.height());
+    banner.setPosition({kHidden.x, hidden});
     banner.add(bannerText(text));
-    FuncTween::twfinish(FuncTween::twy(banner, kHidden.y, 0, kSlideFrames), [&toast, &banner] {
-        FuncTween::twfinish(FuncTween::twy(banner, 0, kHidden.y, kSlideFrames),
-                            [&toast] { Func::rm(&toast); });
+    FuncTween::twfinish(FuncTween::twy(banner, hidden, 0, kSlideFrames), [&toast, &banner, hidden] {
+        FuncTween::twfinish(FuncTween::twy(banner, 0, hidden, kSlideFrames), [&toast] { Func::rm(&toast); });
     });
 }

@@ -116,6 +116,16 @@ TEST_F(HomeTest, TheTickerIsPolledOnlyFromItsLevel) {
     EXPECT_TRUE(network.urls.empty());
 }
 
+TEST_F(HomeTest, TheTickerReadsFromTheLevelThatOpensIt) {
+    signIn(R"({"cub": {"l": "7"}, "cul": {"a": [1, 1, 1, 1, 1, 1, 1, 8]}})");
+    rt().oCub.set("l", "8");
+    wait(10000);
+    replyToPoll(R"({"scroll": {"ts": [{"t": 1, "c": "开服大吉"}]}})");
+    // The menu still lacks its backing, so the ticker's band is all the line lies on.
+    EXPECT_FALSE(shows("bg.worldtipbg"));
+    EXPECT_TRUE(shows("开服大吉") && shows("bg.worldtipband"));
+}
+
 TEST_F(HomeTest, TheMusicGoesOnToTheNextTrackAndFollowsItsSetting) {
     signIn();
     EXPECT_EQ(audio.track(), "bgmusic1");

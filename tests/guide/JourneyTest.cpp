@@ -62,7 +62,24 @@ protected:
             real = real->parent();
         }
         EXPECT_TRUE(real) << "nothing to press under the copy";
+        if (real) expectAllShownOnCopy(*real, copy, parts);
         rt().newhand_Ctrl->setVisible(true);
+    }
+
+    /// What the real control shows, its badges too, the copy shows in the same place. The real one's
+    /// neighbours may share its tap; badges stick out at the top.
+    static void expectAllShownOnCopy(const DisplayObject& real, const DisplayObject& copy,
+                                     const Parts& onCopy) {
+        constexpr double kBadgeOverhang = 10;
+        const Rect area = copy.stageBounds();
+        const Rect near{area.x, area.y - kBadgeOverhang, area.width, area.height + kBadgeOverhang};
+        Parts parts;
+        collectParts(real, parts);
+        for (const auto& part : parts) {
+            // Touch areas draw nothing.
+            if (part.first == "com.icon.iconnull" || !near.contains(part.second)) continue;
+            EXPECT_TRUE(std::ranges::find(onCopy, part) != onCopy.end()) << "the copy lacks " << part.first;
+        }
     }
 
     /// Follows the hand to the chain's end. Returns each step with the request that it sent.

@@ -26,6 +26,16 @@ protected:
             type(field++, text);
     }
 
+    /// Skips the playback and taps its result and any award away.
+    void sitOutFight() {
+        ASSERT_TRUE(rt().win_Fight_Ctrl);
+        waitUntil([&] {
+            if (canTap("btn.btnbreak")) tap("btn.btnbreak");
+            if (rt().win_Award_Ctrl || rt().win_Result_Ctrl) tapAt(kLayout.centre());
+            return !rt().win_Fight_Ctrl && !rt().win_Result_Ctrl && !rt().win_Award_Ctrl;
+        });
+    }
+
     /// Taps a target, which must only complain.
     void expectComplaint(std::string_view target, std::string_view complaint) {
         tap(target);

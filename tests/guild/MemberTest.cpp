@@ -71,7 +71,8 @@ TEST_F(MemberTest, TheMasterRenamesAndDisbands) {
 TEST_F(MemberTest, AForcedDialogStaysUntilTheServerStopsAsking) {
     enterAs(kMaster);
     exchange("宗府", "guild", R"({"cgb": {"p": "3"}})");
-    EXPECT_FALSE(shows("返回"));
+    // The guild window's own shows beneath the dialog.
+    EXPECT_FALSE(canTap("返回", -1));
     fillIn({"one", "two", "a@b.c"});
     expectComplaint("确认", "两次输入密码不同！");
     type(1, "one");
@@ -128,7 +129,7 @@ TEST_F(MemberTest, TheMarkedMemberStaysSelectedAfterAWrongPassword) {
     exchange("确认", "action&key=j9&fid=9&p=wrong", R"({"key": "j9"})");
     type(0, "again");
     exchange("确认", "action&key=j9&fid=9&p=again", R"({"key": "j9"})");
-    tap("返回");
+    tap("返回", -1);
     tap("请离");
     EXPECT_TRUE(showsText("将疏影请离"));
 }

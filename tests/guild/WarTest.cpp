@@ -54,6 +54,22 @@ TEST_F(WarTest, AFinishedBossAndAFullDayCoverTheFightButton) {
     EXPECT_TRUE(shows("复活征战") && !canTap("复活征战"));
 }
 
+TEST_F(WarTest, TheBossJustFoughtStaysSelectedAndInView) {
+    std::string bosses;
+    for (const char* name : {"甲妖", "乙妖", "丙妖", "丁妖", "戊妖"})
+        bosses += std::string(bosses.empty() ? "" : ",") + R"({"i": 11, "c": 101007, "n": ")" + name +
+                  R"(", "m": "0/5"})";
+    const std::string campaign = R"("gbinfo": {"t": 0, "m": "1/9", "ts": [)" + bosses + "]}";
+    exchange("征讨", "gbinfo", "{" + campaign + "}");
+    drag({160, 440}, {160, 120});
+    tap("戊妖");
+    tap("征战", -1);
+    reply(R"({"key": "j18", "pbattle": {"us": []}, )" + campaign + "}");
+    sitOutFight();
+    EXPECT_EQ(count("戊妖"), 2);
+    EXPECT_TRUE(canTap("戊妖"));
+}
+
 TEST_F(WarTest, TheCountdownRunsOnBehindTheDamageRanking) {
     openCampaign(2);
     exchange("排名", "gbsort", R"({"gbsort": [{"bs": [{"n": "甲"}]}, {"bs": [{"n": "乙"}]}]})");

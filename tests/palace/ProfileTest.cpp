@@ -53,6 +53,9 @@ TEST_F(ProfileTest, ARenameIsCheckedSentAndShown) {
     openInfo();
     tap("改名");
     EXPECT_TRUE(shows("小主，改名需要消耗100金币，请输入新名字并确认。"));
+    // The info window shows beneath the dialog, but takes no taps.
+    EXPECT_TRUE(shows("改名"));
+    EXPECT_FALSE(canTap("改名"));
     tap("确认");
     EXPECT_EQ(toast(), "帐号不能为空！");
     type(0, "a/b");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/display/TextField.h"
 #include "platform/display/Timer.h"
 #include "support/Driver.h"
 #include "toolkit/DragList.h"
@@ -204,6 +205,20 @@ TEST_F(DisplayTest, ANewToastCutsTheOldOneShortAndLastsItsOwnTime) {
     EXPECT_TRUE(rt.loadTip);
     waitFrames(1);
     EXPECT_FALSE(rt.loadTip);
+}
+
+TEST_F(DisplayTest, TheToastBannerHoldsTwoLinesOfLargeTypeAndStartsOutOfSight) {
+    RootBase& rt = stage().add(std::make_shared<RootBase>());
+    FuncConfirm::stateTweenMc(rt, "小主，今日的请安次数已经用完了，请明日再来吧！");
+    const DisplayObject& banner = *rt.loadTip->children().front();
+    EXPECT_LE(banner.stageBounds().bottom(), 0);
+
+    waitFrames(24);
+    const TextField& text = *labels().front();
+    EXPECT_EQ(text.styledText().front().size, 36);
+    EXPECT_GT(text.textHeight(), 60);
+    const Rect area = banner.stageBounds(), box = text.stageBounds();
+    EXPECT_TRUE(area.contains(box.origin()) && area.contains({box.right(), box.bottom()}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void Win_Small_Ctrl::open() {
 }
 
 void Win_Small_Ctrl::addBg() {
-    add(FuncGame::getBackdrop());
+    add(FuncGame::getPopupBackdrop());
 }
 
 void Win_Small_Ctrl::addClose() {

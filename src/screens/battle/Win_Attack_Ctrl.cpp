@@ -22,6 +22,8 @@ constexpr int kSelectableDifficulties = 5;
 constexpr int kActsPerBoss = 5;
 
 constexpr Point kDifficultyPlace{795, 12}, kListPlace{795, 100};
+/// On the plate's lower edge, clear of the act list below.
+constexpr Point kDifficultyArrowPlace{58, 42};
 constexpr Size kRow{150, 70};
 constexpr int kVisibleActs = 7;
 /// The list grows beyond this only with the acts that the progress really holds.
@@ -145,7 +147,7 @@ void Win_Attack_Ctrl::updateLevel() {
     if (!rt.oTask) return;
     MC& button = addPlate(holder, kDifficultyPlace, rt.currentAttackLevelId);
     addCaption(button, nameOfDifficulty(rt.currentAttackLevelId));
-    addPicture(button, "bg.attacklevelarrow", {58, 52});
+    addPicture(button, "bg.attacklevelarrow", kDifficultyArrowPlace);
     addClip(button, "icon.iconshineMC", {22, 16});
     Func::click(button, [this] { toggleSelector(); });
 }

@@ -17,6 +17,9 @@ using ModeViews::kActionPlace;
 
 namespace {
 
+/// In the lower right corner of the boss's picture, its caption clear of the frame.
+constexpr Point kDropsPlace{258, 276};
+
 constexpr ScoreBoard kRanking{"　　排名　　　　小主名字　　　　等级　　伤害值", 18,
                               [](const Contestant& row) {
                                   return std::vector{row.rank(), row.name(), row.level(), row.score()};
@@ -42,7 +45,7 @@ void Win_Boss_Ctrl::addBoss(MC& view) {
     view.add(FuncGame::getCardInfoBig(rt, boss.card().kind(), boss.card().face()), {80, 56});
     addText(view, Align::Center, {60, 76, 300, 36}, boss.card().name(), 26, kGold);
     view.add(FuncGame::getBossHp(boss.hitPoints()), {101, 386});
-    ModeViews::addPreviewIcon(view, "icon.icondrops", {300, 300}, [this] { showPacks(); });
+    ModeViews::addPreviewIcon(view, "icon.icondrops", kDropsPlace, [this] { showPacks(); });
     if (rt.platform->isVariantEdition())
         addText(view, Align::Right, {150, 346, 150, 30}, "宫里就是热闹", 18, kGold);
 

@@ -24,10 +24,15 @@ void Scene_Market_Ctrl::addFrame() {
 
 void Scene_Market_Ctrl::addDraw(const SceneFigure& figure, LevelGates::Market gate, Pending::Counter discount,
                                 Opener open) {
-    MC& seller = figure.addTo(*this, rt, LevelGates{rt}.market(gate).isNew(), [this, open] { open(rt); });
-    SceneFigure::addRedMark(seller);
+    Func::click(add(drawKeeper(rt, figure, gate)), [this, open] { open(rt); });
     if (Pending{rt.oCph}.count(discount).toInt() > 0)
         Pieces::addClip(*this, "action.dazheqiPao", figure.place + Point{24, -50});
+}
+
+View Scene_Market_Ctrl::drawKeeper(Main& rt, const SceneFigure& figure, LevelGates::Market gate) {
+    View keeper = figure.build(rt, LevelGates{rt}.market(gate).isNew());
+    SceneFigure::addRedMark(*keeper);
+    return keeper;
 }
 
 void Scene_Market_Ctrl::addStall(const SceneFigure& figure, LevelGates::Market gate, Opener open) {

@@ -16,6 +16,9 @@ public:
     static constexpr SceneFigure kCompose{105006, "合成", {760, 280}};
     static constexpr SceneFigure kPostman{107001, "邮差", {360, 275}};
 
+    /// A draw's keeper, which always carries the red "N".
+    static View drawKeeper(Main& rt, const SceneFigure& figure, LevelGates::Market gate);
+
 private:
     using Opener = void (*)(Main&);
 

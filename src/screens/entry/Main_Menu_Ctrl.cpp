@@ -14,7 +14,7 @@ namespace {
 
 using Gate = LevelGates::Menu;
 
-constexpr Point kTickerPlace{150, 480};
+constexpr Point kTickerPlace{150, 480}, kRedBadgePlace{64, -2};
 constexpr Colour kTickerHighlight = 0x00F6FF;
 constexpr MessageStyle kTickerStyle{.size = 16,
                                     .notice = kYellow,
@@ -64,7 +64,7 @@ void Main_Menu_Ctrl::addRow(MC& menu) {
         return addButton(menu, picture, MenuButtons::rowPlace(slot++), open);
     };
     const auto badged = [](MC& button) -> MC& {
-        return addBadge(button, FuncGame::getRedTipSmall("N"), {64, -2});
+        return addBadge(button, FuncGame::getRedTipSmall("N"), kRedBadgePlace);
     };
 
     next(MenuButtons::kTeam, showScene<SceneId::Team>);
@@ -89,6 +89,19 @@ MC& Main_Menu_Ctrl::addButton(MC& parent, const char* picture, Point place, void
 std::optional<Point> Main_Menu_Ctrl::placeOf(std::string_view picture) const {
     const auto found = places.find(picture);
     return found == places.end() ? std::nullopt : std::optional(found->second);
+}
+
+View Main_Menu_Ctrl::copyOf(const char* picture) const {
+    View copy = makeView();
+    copy->add(FuncRes::getResBtnById(picture));
+    const std::pair<std::string_view, const Ref<MC>*> badges[] = {{MenuButtons::kStore, &menuBtn4Tip},
+                                                                  {MenuButtons::kPalace, &menuBtn5Tip},
+                                                                  {MenuButtons::kGuild, &menuBtn6Tip}};
+    for (const auto& [button, badge] : badges) {
+        if (button == picture && *badge && (*badge)->isVisible())
+            copy->add(FuncGame::getRedTipSmall("N"), kRedBadgePlace);
+    }
+    return copy;
 }
 
 void Main_Menu_Ctrl::update() {

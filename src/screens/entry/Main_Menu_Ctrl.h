@@ -15,6 +15,8 @@ public:
     void updateWorld();
     /// Where the button with that picture stands; nowhere while it is locked.
     std::optional<Point> placeOf(std::string_view picture) const;
+    /// The button with that picture as it shows now, its badge too.
+    View copyOf(const char* picture) const;
 
 private:
     void addRow(MC& menu);

@@ -31,7 +31,7 @@ void GuildTable::addCaptions(Container& parent, int size) const {
     }
 }
 
-void GuildTable::addRows(Container& parent, const Value& entries, const RowPainter& paint) const {
+MC& GuildTable::addRows(Container& parent, const Value& entries, const RowPainter& paint) const {
     MC& list =
         Func::addDragList(parent, {origin.x, origin.y, width(), pitch * rowsInView}, entries.size(), pitch);
     for (int index = 0; index < entries.size(); ++index) {
@@ -43,6 +43,15 @@ void GuildTable::addRows(Container& parent, const Value& entries, const RowPaint
         }
         paint(row, entries[index]);
     }
+    return list;
+}
+
+void GuildTable::scrollTo(MC& rows, int rowCount, int row, double offset) const {
+    if (rowCount <= 0) return;
+    row = std::clamp(row, 0, rowCount - 1);
+    const double lowest = std::min(0.0, (rowsInView - rowCount) * pitch);
+    rows.setY(
+        std::clamp(offset, std::max(lowest, -row * pitch), std::min(0.0, (rowsInView - 1 - row) * pitch)));
 }
 
 void GuildTable::addCells(Container& row, std::initializer_list<Cell> cells) const {

@@ -35,8 +35,10 @@ struct GuildTable {
     void addBoard(Container& window) const;
     /// The captions stand on a band above the first row.
     void addCaptions(Container& parent, int size) const;
-    /// A row for each entry, dragged a row at a time when there are more than fit.
-    void addRows(Container& parent, const Value& entries, const RowPainter& paint) const;
+    /// A row for each entry, dragged a row at a time when there are more than fit. Returns what is dragged.
+    MC& addRows(Container& parent, const Value& entries, const RowPainter& paint) const;
+    /// Drags the rows from `offset` by as little as brings `row` into view.
+    void scrollTo(MC& rows, int rowCount, int row, double offset) const;
     /// Fills a row's columns from the left.
     void addCells(Container& row, std::initializer_list<Cell> cells) const;
     void addCell(Container& row, std::size_t column, const Cell& cell) const;

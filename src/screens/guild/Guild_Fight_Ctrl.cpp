@@ -57,10 +57,13 @@ void Guild_Fight_Ctrl::update() {
 }
 
 void Guild_Fight_Ctrl::updateBosses() {
+    // A redraw, after a fight for one, leaves the selected boss in view.
+    const double offset = bossRows ? bossRows->y() : 0;
     MC& view = bosses.rebuild();
     addClip(view, "bg.winboardNS1MC", kListFramePlace);
+    const Value rows = GuildCampaign{rt.oGbinfo}.rows();
     int index = 0;
-    kBossList.addRows(view, GuildCampaign{rt.oGbinfo}.rows(), [&](MC& row, const Value& entry) {
+    bossRows = kBossList.addRows(view, rows, [&](MC& row, const Value& entry) {
         const GuildBoss boss{entry};
         row.add(getCardGuild(rt, RowState::Normal, boss.face(), boss.progress()), {2, 6});
         Func::click(row, [this, chosen = index++] {
@@ -68,6 +71,7 @@ void Guild_Fight_Ctrl::updateBosses() {
             updatePane();
         });
     });
+    kBossList.scrollTo(*bossRows, rows.size(), currentFbId, offset);
 }
 
 void Guild_Fight_Ctrl::updatePane() {

@@ -31,4 +31,5 @@ private:
     /// The selected boss, from 0.
     int currentFbId = 0;
     Ref<TextSc> beginTime;
+    Ref<MC> bossRows;
 };

@@ -11,4 +11,12 @@ inline Image getBackdrop() {
     return backdrop;
 }
 
+/// A pop-up's backdrop: dimmed, so that the window it belongs to shows beneath it.
+inline Image getPopupBackdrop() {
+    constexpr double kDimming = 0.8;
+    Image backdrop = getBackdrop();
+    backdrop->setAlpha(kDimming);
+    return backdrop;
+}
+
 }  // namespace FuncGame

@@ -1,6 +1,7 @@
 #include "toolkit/views/CardViews.h"
 
 #include "platform/io/Format.h"
+#include "toolkit/Func.h"
 #include "toolkit/views/Pieces.h"
 #include "toolkit/views/Stars.h"
 
@@ -12,6 +13,10 @@ namespace {
 constexpr int kTierWithoutCloud = 3;
 constexpr Point kCompactHolder{1, 1}, kCompactPicture{5, 5};
 constexpr Rect kCompactName{10, 108, 95, 40};
+/// The big view's name and stars stand above its frame, which starts at 58.
+constexpr Rect kBigName{100, 9, 200, 40};
+constexpr Point kBigStars{100, 36};
+constexpr double kBigStarScale = 0.8;
 
 bool isKnown(CardKind kind) {
     return kind >= CardKind::Character && kind <= CardKind::Skill;
@@ -96,8 +101,8 @@ View getCardInfoBig(const RootBase& rt, CardKind kind, const CardFace& card, Cha
         }
         addText(*view, Align::Center, {35, 18, 60, 40}, card.level, 20);
     }
-    addText(*view, Align::Left, {100, 13, 200, 40}, card.name, 22);
-    if (isPositive(card.stars)) view->add(getStarBigById(card.stars), {100, 40});
+    addText(*view, Align::Left, kBigName, card.name, 22);
+    if (isPositive(card.stars)) Func::zoom(view->add(getStarBigById(card.stars), kBigStars), kBigStarScale);
     if (hint == ChangeHint::Shown) addText(*view, Align::Left, {168, 67, 100, 40}, "点击更换", 18, kGold);
     return view;
 }

@@ -10,7 +10,7 @@ namespace {
 GuideControl menuButton(Main& rt, const char* picture, SceneId scene) {
     const std::optional<Point> place = rt.main_Menu_Ctrl ? rt.main_Menu_Ctrl->placeOf(picture) : std::nullopt;
     if (!place) return {};
-    return GuideControl::at(*place, FuncRes::getResBtnById(picture), [&rt, scene] {
+    return GuideControl::at(*place, rt.main_Menu_Ctrl->copyOf(picture), [&rt, scene] {
         // Unlike the real button, the copy can be pressed while a window hides the scene.
         rt.cleanMC();
         scene == SceneId::Palace ? Open::freshPalace(rt) : Open::scene(rt, scene);

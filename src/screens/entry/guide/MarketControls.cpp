@@ -10,16 +10,19 @@ namespace {
 
 constexpr int kGuidedTier = 1, kGuidedRecipe = 2;
 
-GuideControl keeper(Main& rt, const SceneFigure& figure, LevelGates::Market gate, void (*open)(Main&)) {
-    return {figure.build(rt, LevelGates{rt}.market(gate).isNew()), [&rt, open] { open(rt); }};
+GuideControl pressing(View copy, Main& rt, void (*open)(Main&)) {
+    return {std::move(copy), [&rt, open] { open(rt); }};
 }
 
 }  // namespace
 
 GuideControl GuideControls::drawKeeper(Main& rt, CardKind kind) {
     using enum LevelGates::Market;
-    if (kind == CardKind::Skill) return keeper(rt, Scene_Market_Ctrl::kBless, Bless, Open::freshBless);
-    return keeper(rt, Scene_Market_Ctrl::kRecruit, Recruit, Open::freshRecruit);
+    if (kind == CardKind::Skill)
+        return pressing(Scene_Market_Ctrl::drawKeeper(rt, Scene_Market_Ctrl::kBless, Bless), rt,
+                        Open::freshBless);
+    return pressing(Scene_Market_Ctrl::drawKeeper(rt, Scene_Market_Ctrl::kRecruit, Recruit), rt,
+                    Open::freshRecruit);
 }
 
 GuideControl GuideControls::drawButton(Main& rt, CardKind kind) {
@@ -36,7 +39,9 @@ GuideControl GuideControls::drawButton(Main& rt, CardKind kind) {
 
 GuideControl GuideControls::composeKeeper(Main& rt) {
     if (!LevelGates{rt}.market(LevelGates::Market::Compose).isOpen()) return {};
-    return keeper(rt, Scene_Market_Ctrl::kCompose, LevelGates::Market::Compose, Open::freshCompose);
+    const SceneFigure& figure = Scene_Market_Ctrl::kCompose;
+    return pressing(figure.build(rt, LevelGates{rt}.market(LevelGates::Market::Compose).isNew()), rt,
+                    Open::freshCompose);
 }
 
 GuideControl GuideControls::recipeTile(Main& rt) {
