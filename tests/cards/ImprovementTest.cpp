@@ -214,9 +214,14 @@ TEST_F(ImprovementTest, EquipmentHasItsOwnKeys) {
     tapAll({"btn.checkbox", "升星"});
     EXPECT_EQ(sent(), "action&key=l8&a=1&c=1");
     reply("{}");
-    openTab("进化", "boostqb", kNeed + R"(, "a": 18)");
+    openTab("进化", "boostqb", kNeed + R"(, "a": 17)");
     tap("进化");
     EXPECT_EQ(sent(), "action&key=l7&a=1&c=0");
+
+    replyWithTab("boostqb", kNeed + R"(, "a": 18, "ul": "10")", "l7");
+    EXPECT_TRUE(shows("尊·一品") && shows("已经达到当前级别上限。"));
+    EXPECT_FALSE(showsText("可提升到"));
+    EXPECT_EQ(count("进化"), 1);
 }
 
 TEST_F(ImprovementTest, SkillsDevourWithoutGrowth) {
