@@ -168,6 +168,19 @@ TEST_F(ImprovementTest, PicksStopAtTwentyAndThoseEatenMeanwhileAreDropped) {
     EXPECT_EQ(sent(), "boostpb&a=1&b=21,22");
 }
 
+TEST_F(ImprovementTest, FeedIdsGoBackAsTheServerGaveThem) {
+    const auto longId = [](const char* id, const char* name) {
+        return R"({"i": )" + std::string(id) + R"(, "c": 102001, "l": 5, "n": ")" + name +
+               R"(", "a": 3, "t": 0})";
+    };
+    improve(1);
+    openTab("吞噬", "boostpb");
+    openFeedPicker(card(2, R"("i": "x2")") + "," + card(3, R"("i": "x3")") + "," +
+                   longId("9007199254740993", "卡8") + "," + longId("9007199254740995", "卡9"));
+    tapAll({"卡2", "卡3", "卡8", "卡9", "确认"});
+    EXPECT_EQ(sent(), "boostpb&a=1&b=x2,x3,9007199254740993,9007199254740995");
+}
+
 TEST_F(ImprovementTest, TheGoldTickOutlastsARedrawButNotAChangeOfTab) {
     improve(1);
     openTab("进化", "boostpc", kNeed + R"(, "a": 12, "ul": "5")");
