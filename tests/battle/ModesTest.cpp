@@ -68,6 +68,22 @@ TEST_F(ModesTest, TheMealOpensWithItsCountdownAndAPurchaseClosesTheWindow) {
     EXPECT_FALSE(rt().win_Health_Ctrl);
 }
 
+TEST_F(ModesTest, ARedrawnCountdownStillTakesOneSecondASecond) {
+    openStamina(R"({"cub": {"p": "10/60", "t": 300}, "cph": {"t": 43190}})");
+    rt().win_Health_Ctrl.update();
+    rt().win_Health_Ctrl.update();
+    wait(1000);
+    EXPECT_TRUE(shows("00:00:09"));
+
+    tap("返回");
+    tap("menu.menubtn1");
+    openMode("除妖", "unboss", R"({"unboss": {"i": 4, "c": "109004,0,0,6,1,黑山妖王", "t": "65"}})");
+    rt().win_Boss_Ctrl.update();
+    rt().win_Boss_Ctrl.update();
+    wait(1000);
+    EXPECT_TRUE(shows("00:01:04"));
+}
+
 TEST_F(ModesTest, StaminaIsNotSoldWhenFullOrWithoutGold) {
     openStamina("{}");
     tap("购买");
