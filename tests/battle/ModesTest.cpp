@@ -22,7 +22,7 @@ protected:
     }
 
     const std::string kOffers =
-        R"({"power": {"n1": 0, "n2": "4", "n3": 5, "v": 0, "ts": [{"i": "9", "g": "50"}]})";
+        R"({"power": {"n1": "0", "n2": "4", "n3": 5, "v": "0", "ts": [{"i": "9", "g": "50"}]})";
 };
 
 TEST_F(ModesTest, TheAwardCountsUpAndClosesOnAnyTap) {
