@@ -149,6 +149,41 @@ TEST_F(CampaignTest, TheNextActNeedsAllStarsAndJoinsTheList) {
     EXPECT_TRUE(canTap("第 2 幕") && shows("梅妃"));
 }
 
+TEST_F(CampaignTest, StaminaEqualToTheCostIsEnoughAndOnePointLessIsNot) {
+    openMap("1,3", "33300", R"({"p": "6/60", "t": "300"})");
+    const auto tryWith = [this](int stamina, const char* button, const std::string& request) {
+        rt().currentMainInfoHealthNow = stamina;
+        tap(button);
+        if (stamina < 6) {
+            EXPECT_EQ(sent(), "") << button;
+            EXPECT_TRUE(shows("您的体力不足，是否购买体力？")) << button;
+            return tap("返回");
+        }
+        EXPECT_EQ(sent(), request) << button;
+        skipToResult("b1", kWon);
+    };
+    tap("第 4 回");
+    tryWith(5, "挑战本回", "");
+    tryWith(6, "挑战本回", "action&key=b1&a=1&c=10004");
+    tryWith(5, "btn.btnagain", "");
+    tryWith(6, "btn.btnagain", "action&key=b1&a=1&c=10004");
+    tryWith(5, "btn.btnfightnext", "");
+    tryWith(6, "btn.btnfightnext", "action&key=b1&a=1&c=10005");
+
+    rt().currentMainInfoHealthNow = 6;
+    tap("btn.btnagain");
+    sent();
+    rt().currentAttackAutoId = 1;
+    for (const int stamina : {6, 5}) {
+        rt().currentMainInfoHealthNow = stamina;
+        skipToResult("b1", kWon);
+        waitFor("fight.fight_victory3");
+        wait(2100);
+        EXPECT_EQ(sent(), stamina == 6 ? "action&key=b1&a=1&c=10005" : "") << stamina;
+        EXPECT_EQ(shows("您的体力不足，是否购买体力？"), stamina == 5) << stamina;
+    }
+}
+
 TEST_F(CampaignTest, AutoRepeatsEvenADefeatUntilTheStaminaIsShort) {
     openMap("1,0", "00000");
     tap("第 1 回");

@@ -22,7 +22,7 @@ protected:
     }
 
     const std::string kOffers =
-        R"({"power": {"n1": 0, "n2": "4", "n3": 5, "v": 0, "ts": [{"i": "9", "g": "50"}]})";
+        R"({"power": {"n1": "0", "n2": "4", "n3": 5, "v": "0", "ts": [{"i": "9", "g": "50"}]})";
 };
 
 TEST_F(ModesTest, TheAwardCountsUpAndClosesOnAnyTap) {
@@ -66,6 +66,22 @@ TEST_F(ModesTest, TheMealOpensWithItsCountdownAndAPurchaseClosesTheWindow) {
     EXPECT_EQ(sent(), "action&key=g3&a=9");
     reply(kOffers + R"(, "key": "g3"})");
     EXPECT_FALSE(rt().win_Health_Ctrl);
+}
+
+TEST_F(ModesTest, ARedrawnCountdownStillTakesOneSecondASecond) {
+    openStamina(R"({"cub": {"p": "10/60", "t": 300}, "cph": {"t": 43190}})");
+    rt().win_Health_Ctrl.update();
+    rt().win_Health_Ctrl.update();
+    wait(1000);
+    EXPECT_TRUE(shows("00:00:09"));
+
+    tap("返回");
+    tap("menu.menubtn1");
+    openMode("除妖", "unboss", R"({"unboss": {"i": 4, "c": "109004,0,0,6,1,黑山妖王", "t": "65"}})");
+    rt().win_Boss_Ctrl.update();
+    rt().win_Boss_Ctrl.update();
+    wait(1000);
+    EXPECT_TRUE(shows("00:01:04"));
 }
 
 TEST_F(ModesTest, StaminaIsNotSoldWhenFullOrWithoutGold) {

@@ -168,6 +168,19 @@ TEST_F(ImprovementTest, PicksStopAtTwentyAndThoseEatenMeanwhileAreDropped) {
     EXPECT_EQ(sent(), "boostpb&a=1&b=21,22");
 }
 
+TEST_F(ImprovementTest, FeedIdsGoBackAsTheServerGaveThem) {
+    const auto longId = [](const char* id, const char* name) {
+        return R"({"i": )" + std::string(id) + R"(, "c": 102001, "l": 5, "n": ")" + name +
+               R"(", "a": 3, "t": 0})";
+    };
+    improve(1);
+    openTab("吞噬", "boostpb");
+    openFeedPicker(card(2, R"("i": "x2")") + "," + card(3, R"("i": "x3")") + "," +
+                   longId("9007199254740993", "卡8") + "," + longId("9007199254740995", "卡9"));
+    tapAll({"卡2", "卡3", "卡8", "卡9", "确认"});
+    EXPECT_EQ(sent(), "boostpb&a=1&b=x2,x3,9007199254740993,9007199254740995");
+}
+
 TEST_F(ImprovementTest, TheGoldTickOutlastsARedrawButNotAChangeOfTab) {
     improve(1);
     openTab("进化", "boostpc", kNeed + R"(, "a": 12, "ul": "5")");
@@ -214,9 +227,14 @@ TEST_F(ImprovementTest, EquipmentHasItsOwnKeys) {
     tapAll({"btn.checkbox", "升星"});
     EXPECT_EQ(sent(), "action&key=l8&a=1&c=1");
     reply("{}");
-    openTab("进化", "boostqb", kNeed + R"(, "a": 18)");
+    openTab("进化", "boostqb", kNeed + R"(, "a": 17)");
     tap("进化");
     EXPECT_EQ(sent(), "action&key=l7&a=1&c=0");
+
+    replyWithTab("boostqb", kNeed + R"(, "a": 18, "ul": "10")", "l7");
+    EXPECT_TRUE(shows("尊·一品") && shows("已经达到当前级别上限。"));
+    EXPECT_FALSE(showsText("可提升到"));
+    EXPECT_EQ(count("进化"), 1);
 }
 
 TEST_F(ImprovementTest, SkillsDevourWithoutGrowth) {

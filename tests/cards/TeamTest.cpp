@@ -37,6 +37,15 @@ TEST_F(TeamTest, AFilledSlotAsksForItsMemberOnlyOnce) {
     EXPECT_EQ(texts(), std::vector<std::string>{"返回"});
 }
 
+TEST_F(TeamTest, AGrowthOfTextZeroShowsNoValue) {
+    signIn();
+    tap("兰贵人");
+    sent();
+    reply(R"({"team": [)" + member(R"(, "f": "0")") + "]}");
+    EXPECT_TRUE(shows("成长") && shows("321"));
+    EXPECT_FALSE(shows("0.0"));
+}
+
 TEST_F(TeamTest, AnEmptySlotPicksACharacterWithoutOldArrows) {
     openMember();
     tapAll({"点击更换", "返回", "返回"});

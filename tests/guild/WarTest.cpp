@@ -70,6 +70,21 @@ TEST_F(WarTest, TheBossJustFoughtStaysSelectedAndInView) {
     EXPECT_TRUE(canTap("戊妖"));
 }
 
+TEST_F(WarTest, ARedrawnCountdownStillTakesOneSecondASecond) {
+    openCampaign(5);
+    rt().guild_Fight_Ctrl.update();
+    rt().guild_Fight_Ctrl.update();
+    wait(1000);
+    EXPECT_TRUE(shows("00:00:04"));
+
+    tap("返回");
+    openMap(R"({"ts": [{"i": 10002, "f": 3, "t": "5"}]})");
+    rt().main_Scene_Ctrl.update();
+    rt().main_Scene_Ctrl.update();
+    wait(1000);
+    EXPECT_TRUE(shows("00:00:04"));
+}
+
 TEST_F(WarTest, TheCountdownRunsOnBehindTheDamageRanking) {
     openCampaign(2);
     exchange("排名", "gbsort", R"({"gbsort": [{"bs": [{"n": "甲"}]}, {"bs": [{"n": "乙"}]}]})");

@@ -86,6 +86,20 @@ TEST_F(PalaceTest, TheWindowsButtonWakesWithItsClockAndItsReplyClosesIt) {
     EXPECT_TRUE(shows("01:00:00"));
 }
 
+TEST_F(PalaceTest, ARedrawnCountdownStillTakesOneSecondASecond) {
+    enter(R"({"palace": {"ct2": "290", "ct4": "12"}})");
+    rt().main_Scene_Ctrl.update();
+    rt().main_Scene_Ctrl.update();
+    wait(kOneSecond);
+    EXPECT_TRUE(shows("00:00:11"));
+
+    tap(kRest);
+    rt().win_Palace_Ctrl.update();
+    rt().win_Palace_Ctrl.update();
+    wait(kOneSecond);
+    EXPECT_TRUE(shows("00:04:52"));
+}
+
 TEST_F(PalaceTest, TheRulesNameTheServersAmounts) {
     enter(R"({"palace": {"ct1": "0", "cv1": "10,5000", "ct5": "9", "cv5": "600,200"}})");
     tap(kWorship);

@@ -17,7 +17,8 @@ TEST(QualityTest, AGradeHasItsStepTierNameAndColours) {
         {1, 1, 1, "六品", "", 0x00CCCC, 0x00CCCC},        {"6", 6, 1, "一品", "", 0xFF0000, 0xDF4E4E},
         {7, 1, 2, "圣·六品", "圣·", 0x00CCCC, 0x00CCCC},  {15, 3, 3, "尊·四品", "尊·", 0x0099FF, 0x179CE1},
         {18, 6, 3, "尊·一品", "尊·", 0xFF0000, 0xDF4E4E}, {0, 0, 0, "", "", 0xFFFFFF, 0xFFFFFF},
-        {INT_MIN, 0, 0, "", "", 0xFFFFFF, 0xFFFFFF},      {INT_MAX, 1, 357913942, "", "", 0x00CCCC, 0x00CCCC},
+        {INT_MIN, 0, 0, "", "", 0xFFFFFF, 0xFFFFFF},      {19, 0, 0, "", "", 0xFFFFFF, 0xFFFFFF},
+        {INT_MAX, 0, 0, "", "", 0xFFFFFF, 0xFFFFFF},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.grade.text());

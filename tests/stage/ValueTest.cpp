@@ -46,9 +46,14 @@ TEST(Value, ConversionsSaturate) {
 }
 
 TEST(Value, NumbersReadAsPlainDecimals) {
-    const std::pair<const char*, const char*> cases[] = {{"1000000", "1000000"}, {"1e15", "1000000000000000"},
-                                                         {"0.1", "0.1"},         {"-0.0", "0"},
-                                                         {"true", "1"},          {"[1]", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"1000000", "1000000"},
+                                                         {"1e15", "1000000000000000"},
+                                                         {"0.1", "0.1"},
+                                                         {"-0.0", "0"},
+                                                         {"true", "1"},
+                                                         {"[1]", ""},
+                                                         {"9007199254740993", "9007199254740993"},
+                                                         {"-9007199254740995", "-9007199254740995"}};
     for (const auto& [json, text] : cases) {
         EXPECT_EQ(parsed(json).text(), text);
     }
@@ -70,6 +75,7 @@ TEST(Value, ComparesByValueAndContent) {
         {"null", R"("")", false},
         {"null", "null", true},
         {R"("12345678901234567890")", R"("12345678901234567891")", false},
+        {"9007199254740993", "9007199254740995", false},
         {R"({"a": ["1"], "b": 2})", R"({"b": 2, "a": [1]})", true},
         {R"({"a": 1})", R"({"a": 1, "b": 2})", false},
         {"[]", "{}", false},

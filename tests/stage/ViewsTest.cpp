@@ -47,11 +47,21 @@ TEST_F(ViewsTest, TheGradeChoosesFrameBadgeAndCloud) {
         bool cloud;
     } cases[] = {{7, "bg.cardbgb01", "bg.lvbg07", true},
                  {12, "bg.cardbgb06", "bg.lvbg12", true},
-                 {13, "bg.cardbgb01", "bg.lvbg13", false}};
+                 {13, "bg.cardbgb01", "bg.lvbg13", false},
+                 {19, "icon.iconnull", "icon.iconnull", false}};
     for (const auto& [grade, frame, badge, cloud] : cases) {
         show(getCardInfoBig(rt, CardKind::Character, {.templateId = 102001, .level = 1, .grade = grade}));
         EXPECT_TRUE(shows(frame) && shows(badge)) << grade;
         EXPECT_EQ(shows("bg.lvbgbcloud"), cloud) << grade;
+        EXPECT_EQ(count("bg.cardbgb01"), grade == 7 || grade == 13 ? 1 : 0) << grade;
+    }
+}
+
+TEST_F(ViewsTest, AGradeThatIsNoneTakesTheEmptyBadge) {
+    for (const Value& grade : {Value(0), Value(-3), Value(""), Value("abc"), Value()}) {
+        show(getCard(rt, TeamSlot::Filled, {.templateId = 102001, .level = 1, .grade = grade}));
+        EXPECT_TRUE(shows("bg.lvbg00")) << grade.text();
+        EXPECT_FALSE(shows("icon.iconnull")) << grade.text();
     }
 }
 

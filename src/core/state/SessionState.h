@@ -1,7 +1,6 @@
 #pragma once
 
-#include <set>
-
+#include "core/state/CardIds.h"
 #include "core/state/Dictionary.h"
 #include "toolkit/views/Quality.h"
 
@@ -47,9 +46,10 @@ struct SessionState {
     int currentCardFlag = 1;
     /// The selected team slot, from 1.
     int currentTeamId = 1;
-    std::int64_t currentCardId = 0;
+    /// The card being improved.
+    Value currentCardId;
     /// The feed cards picked for devouring.
-    std::set<std::int64_t> currentCardIds;
+    CardIds currentCardIds;
     /// The power of the card being replaced.
     double currentCardPower = 0;
     /// The improvement tab, as card kind × 100 + tab, and the name of its request.

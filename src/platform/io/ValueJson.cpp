@@ -9,6 +9,17 @@ using Json = nlohmann::json;
 
 /// Values are compared, written and freed by recursion, so their depth is bounded.
 constexpr std::size_t kMaxDepth = 64;
+/// Whole numbers beyond this would round into their neighbours as doubles, so they keep their digits as a
+/// text: ids go back to the server as they came.
+constexpr std::int64_t kLargestExact = std::int64_t{1} << 53;
+
+Value wholeNumber(std::int64_t number) {
+    return number < -kLargestExact || number > kLargestExact ? Value(std::to_string(number)) : Value(number);
+}
+
+Value wholeNumber(std::uint64_t number) {
+    return number > std::uint64_t{kLargestExact} ? Value(std::to_string(number)) : Value(number);
+}
 
 /// Builds a `Value` straight from the parser's events, without a document in between.
 class ValueBuilder final : public Json::json_sax_t {
@@ -17,8 +28,8 @@ public:
 
     bool null() override { return add({}); }
     bool boolean(bool truth) override { return add(truth); }
-    bool number_integer(number_integer_t number) override { return add(number); }
-    bool number_unsigned(number_unsigned_t number) override { return add(number); }
+    bool number_integer(number_integer_t number) override { return add(wholeNumber(number)); }
+    bool number_unsigned(number_unsigned_t number) override { return add(wholeNumber(number)); }
     bool number_float(number_float_t number, const string_t&) override { return add(number); }
     bool string(string_t& text) override { return add(text); }
     bool binary(binary_t&) override { return false; }

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/records/Player.h"
+#include "core/records/Presence.h"
 #include "screens/battle/ModeViews.h"
 #include "screens/battle/ScoreBoard.h"
 #include "screens/battle/Win_Drop_Ctrl.h"
@@ -66,7 +67,8 @@ void Win_Challenge_Ctrl::update() {
 void Win_Challenge_Ctrl::addInfo(MC& view) {
     const ArenaRecord arena{rt.oChallenge};
     if (arena.attempts()) addInfoLine(view, 345, "今日已挑战次数：{" + arena.attempts().value().text() + "}");
-    if (const Value vip = Player{rt.oCub}.vipLevel(); vip && arena.nextVipLimit()) {
+    if (const Value vip = Player{rt.oCub}.vipLevel();
+        isSetByValue(vip) && isSetByValue(arena.nextVipLimit())) {
         addInfoLine(view, 390, "您当前VIP等级为：{VIP" + vip.text() + "}");
         addInfoLine(view, 425,
                     "升级到 VIP" + std::to_string(vip.toLong() + 1) + " 可挑战 {" +
@@ -74,7 +76,7 @@ void Win_Challenge_Ctrl::addInfo(MC& view) {
     }
     ModeViews::addPreviewIcon(view, "icon.icondrop", {845, 255},
                               [this] { Win_Drop_Ctrl::show(rt, Win_Drop_Ctrl::Arena); });
-    if (arena.streak()) addStreak(view);
+    if (isSetByValue(arena.streak())) addStreak(view);
 }
 
 void Win_Challenge_Ctrl::addStreak(MC& view) {

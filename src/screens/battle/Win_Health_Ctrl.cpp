@@ -4,6 +4,7 @@
 #include "core/Navigation.h"
 #include "core/net/Request.h"
 #include "core/records/Player.h"
+#include "core/records/Presence.h"
 #include "core/records/StaminaOffers.h"
 #include "screens/battle/ModeViews.h"
 #include "screens/common/PlayerCounters.h"
@@ -43,13 +44,15 @@ void Win_Health_Ctrl::addOffers(MC& panel) {
         addMarkedText(panel, Align::Left, {500, y, 385, 60}, text, 22);
     };
     addPicture(panel, "bg.healthofferbg", {465, 85});
-    if (limit) addLine(150, "您当前每天可购买{" + limit.text() + "}次体力，VIP玩家可额外增加购买次数。");
-    if (vip && limit) addLine(220, "当前等级为{VIP" + vip.text() + "}，可购买{" + limit.text() + "}次体力。");
-    if (vip && offers.nextVipLimit()) {
+    if (isSetByValue(limit))
+        addLine(150, "您当前每天可购买{" + limit.text() + "}次体力，VIP玩家可额外增加购买次数。");
+    if (isSetByValue(vip) && isSetByValue(limit))
+        addLine(220, "当前等级为{VIP" + vip.text() + "}，可购买{" + limit.text() + "}次体力。");
+    if (isSetByValue(vip) && isSetByValue(offers.nextVipLimit())) {
         addLine(256, "升级到{VIP" + std::to_string(vip.toLong() + 1) + "}，可购买{" +
                          offers.nextVipLimit().text() + "}次体力。");
     }
-    if (offers.boughtToday() && limit)
+    if (isSetByValue(offers.boughtToday()) && isSetByValue(limit))
         addLine(322, "今天购买次数：{" + offers.boughtToday().text() + "/" + limit.text() + "}");
     if (offers.hasOffer()) addLine(358, "补满体力需要花费：{" + offers.price().text() + "金币}");
 }

@@ -4,6 +4,7 @@
 #include "core/net/Request.h"
 #include "core/records/CardLists.h"
 #include "core/records/Player.h"
+#include "core/records/Presence.h"
 #include "platform/io/Format.h"
 #include "screens/common/Backboard.h"
 #include "toolkit/Dialogs.h"
@@ -20,7 +21,8 @@ namespace {
 void addStatBox(MC& box, const CardRecord& card) {
     addPicture(box, "bg.cardbgd");
     addText(box, Align::Center, {0, 14, 60, 30}, "成长", 20, kLabel);
-    if (card.growth()) addText(box, Align::Center, {0, 42, 60, 30}, growthText(card), 20, kLabel);
+    if (isSetByValue(card.growth()))
+        addText(box, Align::Center, {0, 42, 60, 30}, growthText(card), 20, kLabel);
     for (int index = 0; index < std::ssize(kStats); ++index) {
         const double x = 68 + 116 * (index / kStatsPerColumn), y = 4 + 25 * (index % kStatsPerColumn);
         addText(box, Align::Left, {x, y, 44, 28}, kStats[index].shortLabel, 18);

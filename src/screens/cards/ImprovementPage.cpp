@@ -161,9 +161,10 @@ void ImprovementPage::confirmOneClickDevouring() {
 void ImprovementPage::drawEvolving() {
     addStatsWithGains();
     addGradeName(*this, kBefore, card.quality());
-    if (!record.canImprove()) return addNote(kAtLimit, kWhite, 22);
-
     const Quality next = card.quality().next();
+    // The highest grade has nowhere to go, whatever the server allows.
+    if (!record.canImprove() || !next.isValid()) return addNote(kAtLimit, kWhite, 22);
+
     addGradeName(*this, kAfter, next);
     if (card.level() < record.levelToEvolve().toInt()) {
         return addNote(

@@ -14,7 +14,7 @@ void Win_CardChange_Ctrl::addFrame() {
 void Win_CardChange_Ctrl::update() {
     CardGrid::add(grid.rebuild(), rt, CardGrid::kPicker, rt.currentCardType,
                   ofKind(rt.oCard, rt.currentCardType), [this](MC& tile, const CardRecord& card) {
-                      if (card.id().toLong() == rt.currentCardId) return CardGrid::cover(tile, card);
+                      if (card.id() == rt.currentCardId) return CardGrid::cover(tile, card);
                       Func::click(tile, [this, card] { Win_Improve_Ctrl::fetchOpenTab(rt, card); });
                   });
 }

@@ -15,7 +15,7 @@ constexpr std::size_t kMostPicks = 20;
 
 void Win_CardUpgrade_Ctrl::openFor(Main& rt, const CardRecord& eater) {
     rt.updateWinCardUpgrade(rt.win_Improve_Ctrl);
-    rt.currentCardId = eater.id().toLong();
+    rt.currentCardId = eater.id();
     FuncSetData::getData(
         rt, {.action = "cardeat",
              .query = Query().add("a", static_cast<int>(rt.currentCardType)).add("c", eater.templateId()),
@@ -25,18 +25,16 @@ void Win_CardUpgrade_Ctrl::openFor(Main& rt, const CardRecord& eater) {
 
 Value Win_CardUpgrade_Ctrl::candidates(const Main& rt) {
     return CardGrid::filtered(ofKind(rt.oCardeat, rt.currentCardType), [&](const CardRecord& card) {
-        return card.isFree() && card.id().toLong() != rt.currentCardId;
+        return card.isFree() && card.id() != rt.currentCardId;
     });
 }
 
 void Win_CardUpgrade_Ctrl::confirm(Main& rt) {
     if (rt.currentCardIds.empty()) return FuncConfirm::stateTweenMc(rt, "请选择卡牌！！");
-    std::string ids;
-    for (const std::int64_t id : rt.currentCardIds)
-        ids += (ids.empty() ? "" : ",") + std::to_string(id);
-    FuncSetData::getData(rt, {.action = rt.currentCardType == CardKind::Character ? "boostpb" : "boostqe",
-                              .query = Query().add("a", CardRecord(rt.oBoostQA).id()).add("b", ids),
-                              .title = "确认升级选择卡牌"});
+    FuncSetData::getData(
+        rt, {.action = rt.currentCardType == CardKind::Character ? "boostpb" : "boostqe",
+             .query = Query().add("a", CardRecord(rt.oBoostQA).id()).add("b", rt.currentCardIds.joined()),
+             .title = "确认升级选择卡牌"});
 }
 
 void Win_CardUpgrade_Ctrl::addFrame() {
@@ -55,20 +53,18 @@ void Win_CardUpgrade_Ctrl::update() {
 
 // A one-click devour may have eaten them since, and unseen they could never be taken back.
 void Win_CardUpgrade_Ctrl::dropPicksNotAmong(const Value& candidates) {
-    std::set<std::int64_t> kept;
-    for (const Value& candidate : candidates) {
-        const std::int64_t id = CardRecord(candidate).id().toLong();
-        if (rt.currentCardIds.contains(id)) kept.insert(id);
-    }
-    rt.currentCardIds = std::move(kept);
+    CardIds present;
+    for (const Value& candidate : candidates)
+        present.insert(CardRecord(candidate).id());
+    rt.currentCardIds.keepOnly(present);
 }
 
 void Win_CardUpgrade_Ctrl::dress(MC& tile, const CardRecord& card) {
-    const std::int64_t id = card.id().toLong();
+    const Value id = card.id();
     DisplayObject& frame = CardGrid::addPickedFrame(tile, card);
     frame.setVisible(rt.currentCardIds.contains(id));
     Func::click(tile, [&picks = rt.currentCardIds, &frame, id] {
-        if (picks.erase(id) == 0 && picks.size() < kMostPicks) picks.insert(id);
+        picks.toggle(id, kMostPicks);
         frame.setVisible(picks.contains(id));
     });
 }

@@ -4,6 +4,7 @@
 #include "core/Navigation.h"
 #include "core/net/CardRequest.h"
 #include "core/records/CardLists.h"
+#include "core/records/Presence.h"
 #include "screens/cards/CardGrid.h"
 #include "screens/cards/Scene_Defend_Ctrl.h"
 #include "screens/common/BottomTabs.h"
@@ -36,7 +37,7 @@ void Win_Defend_Ctrl::updateGrid() {
     const CardKind kind = rt.currentCardType;
     const Value cards = ofKind(rt.oCard, kind);
     if (!cards) return;
-    if (const Value count = ofKind(rt.oCardnum, kind)) {
+    if (const Value count = ofKind(rt.oCardnum, kind); isSetByValue(count)) {
         addText(view, Align::Left, {30, 26, 280, 30}, "当前卡牌数量：" + count.text(), 18);
     }
     CardGrid::add(view, rt, CardGrid::kHub, kind, cards, [this, kind](MC& tile, const CardRecord& card) {

@@ -97,7 +97,7 @@ void Win_Show_Ctrl::improve() {
 
 void Win_Show_Ctrl::switchImprovedCard() {
     rt.updateWinCardChange();
-    rt.currentCardId = card.id().toLong();
+    rt.currentCardId = card.id();
     if (ofKind(rt.oCard, rt.currentCardType)) return rt.win_CardChange_Ctrl.update();
     FuncSetData::getData(rt,
                          CardRequest::list(rt.currentCardType, CardRequest::kForSwitch, "强化重新选择卡牌"));

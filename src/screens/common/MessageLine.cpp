@@ -1,5 +1,6 @@
 #include "screens/common/MessageLine.h"
 
+#include "core/records/Presence.h"
 #include "toolkit/text/Highlight.h"
 
 namespace {
@@ -23,8 +24,9 @@ Label noticeLine(const Rect& box, const WorldMessage& notice, const MessageStyle
 }
 
 Label playerLine(const Rect& box, const WorldMessage& message, const Value& ownId, int size) {
-    const std::string honour = message.senderHonour() ? message.senderHonour().text() + "·" : "";
-    const std::string vip = message.senderVip() ? "(V" + message.senderVip().text() + ")" : "";
+    const std::string honour =
+        isSetByValue(message.senderHonour()) ? message.senderHonour().text() + "·" : "";
+    const std::string vip = isSetByValue(message.senderVip()) ? "(V" + message.senderVip().text() + ")" : "";
     const std::string line =
         "≮" + message.channel() + "≯『" + honour + message.senderName() + vip + "：』" + message.text();
     const SenderColours others = honour.empty() ? kOrdinary : kHonoured;

@@ -97,7 +97,9 @@ View getCardInfoBig(const RootBase& rt, CardKind kind, const CardFace& card, Cha
     if (isPositive(card.level)) {
         if (isPositive(card.grade)) {
             view->add(getLvBgById(rt, card.grade), {29, 0});
-            if (Quality(card.grade).tier() != kTierWithoutCloud) addPicture(*view, "bg.lvbgbcloud", {40, 43});
+            const Quality quality(card.grade);
+            if (quality.isValid() && quality.tier() != kTierWithoutCloud)
+                addPicture(*view, "bg.lvbgbcloud", {40, 43});
         }
         addText(*view, Align::Center, {35, 18, 60, 40}, card.level, 20);
     }

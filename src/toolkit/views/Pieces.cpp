@@ -46,10 +46,16 @@ Image Pieces::cardPicture(const RootBase& rt, CardKind kind, CardPicture size, c
 
 void Pieces::addQualityFrame(Container& view, CardKind kind, CardPicture size, const Value& grade,
                              Point place) {
-    const int step = Quality(grade).step();
-    if (step == 0 || (kind != CardKind::Character && kind != CardKind::Equipment)) return;
-    addPicture(view, (size == CardPicture::Big ? "bg.cardbgb0" : "bg.cardbgs0") + std::to_string(step),
-               place);
+    if (kind != CardKind::Character && kind != CardKind::Equipment) return;
+    const Quality quality(grade);
+    if (quality.isValid()) {
+        addPicture(
+            view, (size == CardPicture::Big ? "bg.cardbgb0" : "bg.cardbgs0") + std::to_string(quality.step()),
+            place);
+    } else if (quality.isOutOfRange()) {
+        // No real frame may claim a grade that the table lacks.
+        view.add(FuncRes::getRes(FuncRes::placeholderPicture()), place);
+    }
 }
 
 void Pieces::addSmallCard(Container& view, const RootBase& rt, CardKind kind, const CardFace& card,

@@ -23,12 +23,16 @@ bool Quality::isValid() const {
     return number >= 1 && number <= kHighestGrade;
 }
 
+bool Quality::isOutOfRange() const {
+    return number != 0 && !isValid();
+}
+
 int Quality::step() const {
-    return number < 1 ? 0 : (number - 1) % kStepsPerTier + 1;
+    return isValid() ? (number - 1) % kStepsPerTier + 1 : 0;
 }
 
 int Quality::tier() const {
-    return number < 1 ? 0 : (number - 1) / kStepsPerTier + 1;
+    return isValid() ? (number - 1) / kStepsPerTier + 1 : 0;
 }
 
 Colour Quality::colour() const {

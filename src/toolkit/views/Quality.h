@@ -18,8 +18,10 @@ public:
     explicit Quality(const Value& grade) : number(grade.toInt()) {}
 
     bool isValid() const;
+    /// Neither a grade nor the 0 of a card without one.
+    bool isOutOfRange() const;
     int grade() const { return number; }
-    /// Both count from 1, and are 0 for a grade below 1.
+    /// Both count from 1, and are 0 for a grade outside 1 to 18.
     int step() const;
     int tier() const;
 

@@ -91,7 +91,7 @@ GuideControl GuideControls::feedCandidate(Main& rt) {
     return Choosing::card(rt, {.grid = CardGrid::kPicker,
                                .cards = Win_CardUpgrade_Ctrl::candidates(rt),
                                .press = [&rt](const CardRecord& card) {
-                                   rt.currentCardIds.insert(card.id().toLong());
+                                   rt.currentCardIds.insert(card.id());
                                    rt.win_CardUpgrade_Ctrl.update();
                                }});
 }
@@ -99,7 +99,7 @@ GuideControl GuideControls::feedCandidate(Main& rt) {
 GuideControl GuideControls::confirmFeedButton(Main& rt) {
     const Value candidates = Win_CardUpgrade_Ctrl::candidates(rt);
     const auto picked = Choosing::tile(CardGrid::kPicker, candidates, 0, [&](const Value& entry) {
-        return rt.currentCardIds.contains(CardRecord(entry).id().toLong());
+        return rt.currentCardIds.contains(CardRecord(entry).id());
     });
     if (!picked) return {};
     const View mark = makeView();
