@@ -28,5 +28,5 @@ public:
     /// The toast, on the stage.
     Ref<MC> loadTip;
 
-    FuncDownload downloads;
+    FuncDownload downloads{*this};
 };

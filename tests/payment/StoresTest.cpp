@@ -274,6 +274,16 @@ TEST_F(Stores, TheWebEditionFetchesItsPackagesAndPaysOnItsPage) {
     EXPECT_FALSE(rt().oPalipay);
 }
 
+TEST_F(Stores, TheWebEditionShowsEachPackageAsItComes) {
+    launch(webBuild("http://files.test/"));
+    waitUntil([this] { return showsText("正在加载人物卡牌(1/8)　大小：0.00M　进度：0%"); });
+    ASSERT_TRUE(network.reportProgress("CardChar.pack", 3 << 19, 4 << 20));
+    EXPECT_TRUE(showsText("大小：4.00M　进度：37%"));
+    EXPECT_EQ(find("load.loadpackblood")->width(), 19);
+    ASSERT_TRUE(network.reportProgress("CardChar.pack", 5 << 19, 0));
+    EXPECT_TRUE(showsText("大小：2.50M　进度：0%"));
+}
+
 TEST_F(Stores, TheLargestPackagesFitThroughRealHttp) {
     useStandin(Wire::Loopback);
     launch(on("360", R"("gameType": "sns")"));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -115,6 +116,32 @@ TEST_F(Http, ARequestClosedInFlightNeverCompletes) {
     EXPECT_FALSE(client.isBusy());
     release();
     EXPECT_EQ(fetch(base + "/echo?say=next").body, "next");
+}
+
+TEST_F(Http, ReportsTheBytesAsTheyComeAndMayBeClosedByAReport) {
+    const std::string url = base + "/huge?type=image/png";
+    constexpr std::int64_t kSize = HttpClient::kMaxBodyBytes + 1;
+    std::vector<std::int64_t> received;
+    std::optional<HttpResponse> response;
+    const auto request = client.get(
+        url, [&](const HttpResponse& reply) { response = reply; }, kSize,
+        [&](std::int64_t receivedBytes, std::int64_t totalBytes) {
+            EXPECT_FALSE(response) << "reported after the completion";
+            EXPECT_EQ(totalBytes, kSize);
+            received.push_back(receivedBytes);
+        });
+    pollUntil([&] { return response.has_value(); });
+    EXPECT_EQ(response->body.size(), kSize);
+    ASSERT_GT(received.size(), 1u);
+    EXPECT_TRUE(std::ranges::is_sorted(received));
+    EXPECT_EQ(received.back(), kSize);
+
+    std::unique_ptr<HttpRequest> closed;
+    closed = client.get(
+        url, [](const HttpResponse&) { ADD_FAILURE(); }, kSize,
+        [&](std::int64_t, std::int64_t) { closed.reset(); });
+    pollUntil([&] { return !closed; });
+    EXPECT_FALSE(client.isBusy());
 }
 
 TEST_F(Http, ACompletionMayCloseAndOpenRequests) {

@@ -5,9 +5,21 @@
 
 namespace {
 
+/// Arithmetic-coding tables, whose marker lies among the frame headers'. Read as one, their bytes would give
+/// 4112 × 256 and 4112 × 16128 pixels.
+const std::string kTablesLikeASmallFrame("\xFF\xCC\x00\x08\x00\x10\x10\x01\x00\x00", 10);
+const std::string kTablesLikeAHugeFrame("\xFF\xCC\x00\x08\x00\x10\x10\x3F\x00\x00", 10);
+
+std::string afterStart(const std::string& segment, std::string jpeg) {
+    return jpeg.insert(2, segment);
+}
+
 TEST(PictureFile, KnowsSizeAndOpacity) {
     const std::tuple<std::string, Size, bool> cases[] = {
-        {kRedBluePng, {2, 1}, true}, {kWhiteClearPng, {2, 1}, false}, {kGreyJpeg, {3, 2}, true}};
+        {kRedBluePng, {2, 1}, true},
+        {kWhiteClearPng, {2, 1}, false},
+        {kGreyJpeg, {3, 2}, true},
+        {afterStart(kTablesLikeAHugeFrame, kGreyJpeg), {3, 2}, true}};
     for (const auto& [bytes, size, opaque] : cases) {
         const PictureData picture = pictureFromFile("banner", bytes);
         ASSERT_TRUE(picture);
@@ -30,6 +42,7 @@ TEST(PictureFile, RefusesAllButSoundPngAndJpegOfASensibleSize) {
         {"PNG with a changed byte", std::string(kRedBluePng).replace(45, 1, "x")},
         {"JPEG cut in its header", kGreyJpeg.substr(0, 30)},
         {"8191 × 8191 pixels", hugeJpeg},
+        {"8191 × 8191 pixels behind arithmetic tables", afterStart(kTablesLikeASmallFrame, hugeJpeg)},
     };
     for (const auto& [fault, bytes] : cases) {
         EXPECT_FALSE(pictureFromFile("banner", bytes)) << fault;

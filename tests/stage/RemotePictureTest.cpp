@@ -39,6 +39,33 @@ TEST_F(RemotePictureTest, OnlyARealPictureIsKept) {
     EXPECT_EQ(holder.width(), 48);
 }
 
+TEST_F(RemotePictureTest, ViewsOfOneAddressShareItsDownload) {
+    MC& first = fetch("http://cdn.test/spring.png");
+    Func::rm(&fetch("http://cdn.test/spring.png"));
+    MC& third = fetch("http://cdn.test/spring.png");
+    EXPECT_EQ(network.urls.size(), 1u);
+
+    ASSERT_TRUE(network.answer("spring.png", {png}));
+    EXPECT_EQ(first.width(), 48);
+    EXPECT_EQ(third.width(), 48);
+    EXPECT_FALSE(shows("action.loadfileMC"));
+}
+
+TEST_F(RemotePictureTest, ASilentHostIsGivenUpAndTriedAgainAtTheNextView) {
+    fetch("http://silent.test/spring.png");
+    wait(FuncDownload::kPatience - 1);
+    fetch("http://silent.test/spring.png");
+    wait(1);
+    EXPECT_FALSE(network.answer("spring.png", {png}));
+    EXPECT_EQ(count("action.loadfileMC"), 2);
+    EXPECT_EQ(log.containing("no reply in time").size(), 1u);
+
+    MC& again = fetch("http://silent.test/spring.png");
+    ASSERT_EQ(network.urls.size(), 2u);
+    ASSERT_TRUE(network.answer("spring.png", {png}));
+    EXPECT_EQ(again.width(), 48);
+}
+
 TEST_F(RemotePictureTest, NoAddressLeavesTheFolderOrTheWeb) {
     for (const std::string& name : {std::string(), std::string("."), std::string(".."),
                                     std::string("..\\..\\x"), std::string(300, 'x')}) {

@@ -8,11 +8,12 @@ struct TestNetwork::Handle : HttpRequest {
 };
 
 std::unique_ptr<HttpRequest> TestNetwork::get(const std::string& url, Completion completion,
-                                              std::size_t maxBodyBytes) {
+                                              std::size_t maxBodyBytes, Progress progress) {
     urls.push_back(url);
-    if (real) return real->get(url, std::move(completion), maxBodyBytes);
+    if (real) return real->get(url, std::move(completion), maxBodyBytes, std::move(progress));
     auto handle = std::make_unique<Handle>();
-    open.push_back(handle->request = std::make_shared<Open>(Open{url, std::move(completion)}));
+    open.push_back(handle->request =
+                       std::make_shared<Open>(Open{url, std::move(completion), std::move(progress)}));
     return handle;
 }
 
@@ -36,14 +37,23 @@ bool TestNetwork::isBusy() const {
 }
 
 bool TestNetwork::answer(std::string_view part, const HttpResponse& response) {
+    const auto request = newest(part);
+    if (request) complete(*request, response);
+    return request != nullptr;
+}
+
+bool TestNetwork::reportProgress(std::string_view part, std::int64_t receivedBytes, std::int64_t totalBytes) {
+    const auto request = newest(part);
+    if (request && request->progress) request->progress(receivedBytes, totalBytes);
+    return request && request->progress;
+}
+
+std::shared_ptr<TestNetwork::Open> TestNetwork::newest(std::string_view part) const {
     for (auto each = open.rbegin(); each != open.rend(); ++each) {
         const auto request = each->lock();
-        if (request && request->completion && request->url.find(part) != std::string::npos) {
-            complete(*request, response);
-            return true;
-        }
+        if (request && request->completion && request->url.find(part) != std::string::npos) return request;
     }
-    return false;
+    return nullptr;
 }
 
 void TestNetwork::complete(Open& request, const HttpResponse& response) const {

@@ -57,8 +57,11 @@ struct CurlHttpClient::Pool {
 class CurlHttpClient::Transfer : public HttpRequest {
 public:
     Transfer(std::shared_ptr<Pool> owner, const std::string& url, Completion completion,
-             std::size_t maxBodyBytes)
-        : pool(std::move(owner)), completion(std::move(completion)), maxBodyBytes(maxBodyBytes) {
+             std::size_t maxBodyBytes, Progress progress)
+        : pool(std::move(owner)),
+          completion(std::move(completion)),
+          progress(std::move(progress)),
+          maxBodyBytes(maxBodyBytes) {
         pool->pending.push_back(this);
         if (!Url::isWeb(url)) {
             outcome = "the address is neither http nor https";
@@ -84,6 +87,14 @@ public:
 
     void markIfDue() { due = outcome.has_value(); }
     bool isDue() const { return due; }
+    bool hasNews() const { return news; }
+
+    /// The report may destroy this transfer.
+    void reportProgress() {
+        news = false;
+        const Progress report = progress;
+        report(received, total);
+    }
 
     /// The completion may destroy this transfer.
     void complete() {
@@ -110,6 +121,11 @@ private:
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (progress) {
+            curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::notice);
+            curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+        }
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         return curl_multi_add_handle(pool->multi, easy) == CURLM_OK;
     }
@@ -122,6 +138,15 @@ private:
         return count;
     }
 
+    /// Runs inside libcurl, so it only takes note; `poll` passes the news on.
+    static int notice(void* target, curl_off_t totalBytes, curl_off_t receivedBytes, curl_off_t, curl_off_t) {
+        Transfer& transfer = *static_cast<Transfer*>(target);
+        transfer.news = transfer.news || receivedBytes != transfer.received || totalBytes != transfer.total;
+        transfer.received = receivedBytes;
+        transfer.total = totalBytes;
+        return 0;
+    }
+
     void close() {
         std::erase(pool->pending, this);
         if (!easy) return;
@@ -131,19 +156,22 @@ private:
 
     std::shared_ptr<Pool> pool;
     Completion completion;
+    Progress progress;
     std::size_t maxBodyBytes;
     CURL* easy = nullptr;
     std::string body;
     /// The response's error text, once the transfer is over.
     std::optional<std::string> outcome;
     bool due = false;
+    std::int64_t received = 0, total = 0;
+    bool news = false;
 };
 
 CurlHttpClient::CurlHttpClient() : pool(std::make_shared<Pool>()) {}
 
 std::unique_ptr<HttpRequest> CurlHttpClient::get(const std::string& url, Completion completion,
-                                                 std::size_t maxBodyBytes) {
-    return std::make_unique<Transfer>(pool, url, std::move(completion), maxBodyBytes);
+                                                 std::size_t maxBodyBytes, Progress progress) {
+    return std::make_unique<Transfer>(pool, url, std::move(completion), maxBodyBytes, std::move(progress));
 }
 
 void CurlHttpClient::poll() {
@@ -156,8 +184,12 @@ void CurlHttpClient::poll() {
         if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->finish(message->data.result);
     }
 
-    // A completion may close and open any requests; those that it opens wait for the next poll.
+    // A report may close and open any requests; those that it opens wait for the next poll.
     std::ranges::for_each(pool->pending, &Transfer::markIfDue);
+    const auto nextNews = [this] { return std::ranges::find_if(pool->pending, &Transfer::hasNews); };
+    for (auto news = nextNews(); news != pool->pending.end(); news = nextNews()) {
+        (*news)->reportProgress();
+    }
     const auto nextDue = [this] { return std::ranges::find_if(pool->pending, &Transfer::isDue); };
     for (auto due = nextDue(); due != pool->pending.end(); due = nextDue()) {
         (*due)->complete();

@@ -8,7 +8,8 @@ public:
     CurlHttpClient();
 
     std::unique_ptr<HttpRequest> get(const std::string& url, Completion completion,
-                                     std::size_t maxBodyBytes = kMaxBodyBytes) override;
+                                     std::size_t maxBodyBytes = kMaxBodyBytes,
+                                     Progress progress = {}) override;
     void poll() override;
     bool isBusy() const override;
 

@@ -42,22 +42,64 @@ bool isSensiblePng(std::string_view file) {
            isSensible(bigEndian(file, kPngStart.size(), 4), bigEndian(file, kPngStart.size() + 4, 4));
 }
 
-/// Walks the segments up to the frame header, which holds the size.
+namespace jpeg {
+
+constexpr unsigned char kFirstFrame = 0xC0, kLastFrame = 0xCF, kFirstRestart = 0xD0, kLastRestart = 0xD7;
+constexpr unsigned char kHuffmanTables = 0xC4, kExtension = 0xC8, kArithmeticTables = 0xCC;
+constexpr unsigned char kStartOfImage = 0xD8, kEndOfImage = 0xD9, kStartOfScan = 0xDA, kTemporary = 0x01;
+constexpr unsigned char kFill = 0xFF, kStuffedZero = 0x00;
+
+/// Three codes in the frame headers' range mark other segments, which hold no size.
+bool isFrameHeader(unsigned char code) {
+    return code >= kFirstFrame && code <= kLastFrame && code != kHuffmanTables && code != kExtension &&
+           code != kArithmeticTables;
+}
+
+bool isRestart(unsigned char code) {
+    return code >= kFirstRestart && code <= kLastRestart;
+}
+
+/// Where the marker after a scan's coded data begins.
+std::size_t endOfScan(std::string_view file, std::size_t at) {
+    for (; (at = file.find(char(kFill), at)) != file.npos; ++at) {
+        const std::size_t code = file.find_first_not_of(char(kFill), at);
+        if (code == file.npos) break;
+        if (file[code] != char(kStuffedZero) && !isRestart(file[code])) return code - 1;
+        at = code;
+    }
+    return file.size();
+}
+
+}  // namespace jpeg
+
+/// Walks every segment to the end, so that each frame header is checked, whatever stands before it.
 bool isSensibleJpeg(std::string_view file) {
-    constexpr std::uint32_t kFirstFrameHeader = 0xFFC0, kLastFrameHeader = 0xFFCF, kHuffmanTables = 0xFFC4;
-    constexpr std::uint32_t kFirstTables = 0xFFDB, kFiller = 0xFFFF;
+    using namespace jpeg;
     if (!file.starts_with(kJpegStart)) return false;
-    for (std::size_t at = kJpegStart.size();;) {
-        const std::uint32_t marker = bigEndian(file, at, 2);
-        if (marker == kFiller) {
+    bool hasFrame = false;
+    for (std::size_t at = kJpegStart.size(); at < file.size();) {
+        if (file[at] != char(kFill)) return false;
+        const auto code = static_cast<unsigned char>(bigEndian(file, at + 1, 1));
+        if (code == kFill) {
             ++at;
-        } else if (marker == kHuffmanTables || marker >= kFirstTables) {
-            at += 2 + bigEndian(file, at + 2, 2);
+        } else if (code == kEndOfImage) {
+            break;
+        } else if (code == kTemporary || isRestart(code)) {
+            at += 2;
+        } else if (code < kFirstFrame || code == kStartOfImage) {
+            return false;
         } else {
-            return marker >= kFirstFrameHeader && marker <= kLastFrameHeader &&
-                   isSensible(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2));
+            const std::uint32_t length = bigEndian(file, at + 2, 2);
+            if (length < 2) return false;
+            if (isFrameHeader(code)) {
+                if (!isSensible(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2))) return false;
+                hasFrame = true;
+            }
+            at += 2 + length;
+            if (code == kStartOfScan) at = endOfScan(file, at);
         }
     }
+    return hasFrame;
 }
 
 SurfaceHandle load(std::string_view file) {

@@ -37,19 +37,36 @@ void FuncDownload::downloadRemoteFile(const std::string& url, const std::string&
         holder.add(FuncGame::playActionById("action.loadfileMC", FuncGame::Play::Loop), kLoadingClipPlace);
     if (!Url::isWeb(url)) return Log::warning("refused to fetch " + name + ": not an http or https address");
 
+    const auto [entry, isNew] = running.try_emplace(url);
+    Download& download = entry->second;
+    std::erase_if(download.loadingClips, [](const Ref<MC>& clip) { return !clip; });
+    download.loadingClips.push_back(loading);
+    if (isNew) start(url, name, download);
+}
+
+void FuncDownload::start(const std::string& url, const std::string& name, Download& download) {
     Runtime& runtime = Runtime::current();
-    const auto download = running.emplace(running.end());
-    const auto finish = [this, download, name, loading](const HttpResponse& response) {
-        const PictureData picture = response.succeeded() ? pictureFromFile(name, response.body) : nullptr;
-        if (picture) {
-            Runtime::current().storage.write(name, response.body);
-            if (loading) loading->parent()->add(FuncRes::getRes(picture));
-            Func::rm(loading.get());
-        } else {
-            Log::warning("cannot fetch " + name + ": " +
-                         (response.succeeded() ? "not a picture" : response.error));
-        }
-        running.erase(download);
-    };
-    *download = runtime.http.get(url + "?v=" + std::to_string(runtime.clock.now()), finish);
+    download.deadline.start(
+        host, kPatience, [this, url, name] { giveUp(url, name, "no reply in time"); }, 1);
+    download.request =
+        runtime.http.get(url + "?v=" + std::to_string(runtime.clock.now()),
+                         [this, url, name](const HttpResponse& response) { finish(url, name, response); });
+}
+
+void FuncDownload::finish(const std::string& url, const std::string& name, const HttpResponse& response) {
+    const PictureData picture = response.succeeded() ? pictureFromFile(name, response.body) : nullptr;
+    if (!picture) return giveUp(url, name, response.succeeded() ? "not a picture" : response.error);
+    Runtime::current().storage.write(name, response.body);
+    for (const Ref<MC>& loading : running.at(url).loadingClips) {
+        if (!loading) continue;
+        loading->parent()->add(FuncRes::getRes(picture));
+        Func::rm(loading.get());
+    }
+    running.erase(url);
+}
+
+/// The loading clips go on playing, and the next view of the picture tries again.
+void FuncDownload::giveUp(const std::string& url, const std::string& name, const std::string& reason) {
+    Log::warning("cannot fetch " + name + ": " + reason);
+    running.erase(url);
 }

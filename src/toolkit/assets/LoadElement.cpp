@@ -1,5 +1,7 @@
 #include "toolkit/assets/LoadElement.h"
 
+#include <algorithm>
+
 #include "platform/Runtime.h"
 #include "platform/io/Format.h"
 #include "platform/io/Log.h"
@@ -34,9 +36,18 @@ void LoadElement::fetch(const std::string& url) {
     if (!Url::isWeb(url)) {
         return timer.start(host, kStepPeriod, [this] { fail(packName + ": not an http or https address"); });
     }
-    owner.setChildProgress(Format::fixed(0, 2), 0, packName);
+    reportBytes(0, 0);
     download = Runtime::current().http.get(
-        url, [this](const HttpResponse& response) { onFetched(response); }, kMaxPackageBytes);
+        url, [this](const HttpResponse& response) { onFetched(response); }, kMaxPackageBytes,
+        [this](std::int64_t receivedBytes, std::int64_t totalBytes) {
+            reportBytes(receivedBytes, totalBytes);
+        });
+}
+
+/// While the server has not given the size, the size shown is what has come, and the progress stays at 0.
+void LoadElement::reportBytes(std::int64_t receivedBytes, std::int64_t totalBytes) {
+    const double rate = totalBytes > 0 ? 100.0 * std::min(receivedBytes, totalBytes) / totalBytes : 0;
+    owner.setChildProgress(Format::fixed(rate, 2), std::max(receivedBytes, totalBytes), packName);
 }
 
 void LoadElement::onFetched(const HttpResponse& response) {
@@ -57,6 +68,8 @@ void LoadElement::loadMore() {
     if (!package) return fail(file);
     const Package::Progress progress = package->checkNext();
     if (progress.damaged) return fail(file);
+    // A fetched package has shown its progress as it came, and its check must not start the bar again.
+    if (!progress.done && download) return;
     const double rate = progress.done ? 100 : 100.0 * progress.checkedBytes / progress.totalBytes;
     owner.setChildProgress(Format::fixed(rate, 2), progress.totalBytes, packName);
     if (!progress.done) return;

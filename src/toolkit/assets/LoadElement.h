@@ -44,6 +44,7 @@ public:
 private:
     void fetch(const std::string& url);
     void onFetched(const HttpResponse& response);
+    void reportBytes(std::int64_t receivedBytes, std::int64_t totalBytes);
     void open(const std::string& path);
     void loadMore();
     void fail(const std::string& reason);
