@@ -12,20 +12,20 @@ protected:
         return [this, action] { done += action; };
     }
 
-    const Value item =
-        json(R"({"t": "1", "i": "20001", "a": "20001", "n": "培养丹", "d": "可{培养}", "s": "80",
-                                "p": "5", "g": "30"})");
+    Offered pill() const { return {FuncGame::getItemSmall(rt, {.id = 20001}), "培养丹", "可{培养}"}; }
     std::string done;
 };
 
 TEST_F(DialogsTest, EachButtonRunsItsOwnActionAndCloses) {
     const Func::Action confirm = [&] { addConfirmMC(rt, "提示", "好吗", note("one")); };
-    const Func::Action exchange = [&] { addConfirmSupplierMC(rt, "提示", item, note("one"), note("many")); };
-    const Func::Action use = [&] { addConfirmBagMC(rt, BagMode::Use, 1, "提示", item, note("one")); };
-    const Func::Action sell = [&] {
-        addConfirmBagMC(rt, BagMode::Sell, 4, "提示", item, note("one"), note("many"));
+    const Func::Action exchange = [&] {
+        addConfirmSupplierMC(rt, "提示", pill(), Currency::Coins, 5, note("one"), note("many"));
     };
-    const Func::Action buy = [&] { addConfirmShopMC(rt, "提示", item, note("one")); };
+    const Func::Action use = [&] { addConfirmBagMC(rt, BagMode::Use, "提示", pill(), {}, note("one")); };
+    const Func::Action sell = [&] {
+        addConfirmBagMC(rt, BagMode::Sell, "提示", pill(), 80, note("one"), note("many"));
+    };
+    const Func::Action buy = [&] { addConfirmShopMC(rt, "提示", pill(), 30, note("one")); };
     const struct {
         Func::Action open;
         const char *question, *button, *action;
@@ -47,19 +47,6 @@ TEST_F(DialogsTest, EachButtonRunsItsOwnActionAndCloses) {
         tap(button);
         EXPECT_EQ(done, action);
         EXPECT_FALSE(rt.confirm_Ctrl);
-    }
-}
-
-TEST_F(DialogsTest, TheKindOfGoodsChoosesTileAndCurrency) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"t": 3, "a": 20001, "g": 9, "n": "甲"})", "item.items20001"},
-        {R"({"t": "10", "a": 102001, "g": 9, "n": "甲"})", "char.chargray"},
-        {R"({"t": 7, "c": "201001,1,0,4,2", "g": 9, "n": "甲"})", "equip.equip201001s"},
-    };
-    for (const auto& [goods, picture] : cases) {
-        addConfirmSupplierMC(rt, "提示", json(goods), note("one"), note("many"));
-        EXPECT_TRUE(shows(picture)) << goods;
-        EXPECT_EQ(count("确认花费 9 金币兑换 甲x1 ?"), 1) << goods;
     }
 }
 
