@@ -29,6 +29,8 @@ public:
     virtual void update() {}
     /// Asked once the screen has opened.
     virtual GuideVeil guideVeil() const { return GuideVeil::Covers; }
+    /// Redraws only the player's money, on the screens that show it beside what a purchase leaves as it was.
+    virtual void updateMoney() {}
     /// Closes this screen.
     virtual void rm();
     /// Closes it and shows the caller again.
