@@ -1,9 +1,8 @@
 #include "toolkit/Dialogs.h"
 
 #include "toolkit/RootBase.h"
+#include "toolkit/assets/PackageArt.h"
 #include "toolkit/views/Buttons.h"
-#include "toolkit/views/CardViews.h"
-#include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
