@@ -71,6 +71,7 @@ void Main::listenToApplication() {
     application.onBackKey = [this] { updateServerLogout(); };
     application.onActivate = [this] { onActivate(); };
     application.onDeactivate = [this] { onDeActivate(); };
+    application.onThrottle = [this](bool isThrottled) { platform->onThrottle(isThrottled); };
     application.onInvoke = [this](const std::vector<std::string>& arguments) {
         if (brevAneExt) brevAneExt->onInvoke(arguments);
     };

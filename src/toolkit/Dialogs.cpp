@@ -1,9 +1,8 @@
 #include "toolkit/Dialogs.h"
 
 #include "toolkit/RootBase.h"
+#include "toolkit/assets/PackageArt.h"
 #include "toolkit/views/Buttons.h"
-#include "toolkit/views/CardViews.h"
-#include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
@@ -12,8 +11,6 @@ namespace {
 
 constexpr Size kPanel{620, 400};
 constexpr double kButtonTop = 310;
-constexpr int kUsableBagKind = 1;
-constexpr int kTokenGoods = 1, kGoldGoods = 3;
 
 /// A button. The weighty one is the big one.
 struct Choice {
@@ -24,8 +21,7 @@ struct Choice {
 
 /// The middle of the three dialogs that are about one thing.
 struct Offer {
-    View tile;
-    Value name;
+    const Offered& thing;
     Label description;
     std::string question;
 };
@@ -76,27 +72,12 @@ void openOffer(RootBase& rt, const std::string& title, const Offer& offer, std::
     MC& panel = openPanel(rt, title);
     // The frame goes first, since a card's badge and stars reach out over it.
     addPicture(panel, "bg.winconfirmbga", {60, 84});
-    panel.add(offer.tile, {68, 92});
+    panel.add(offer.thing.tile, {68, 92});
     addText(panel, Align::Center, {60, 212, 126, 30}, "x1", 18);
-    addText(panel, Align::Center, {210, 78, 360, 36}, offer.name, 24, kGold);
+    addText(panel, Align::Center, {210, 78, 360, 36}, offer.thing.name, 24, kGold);
     panel.add(offer.description);
     addMarkedText(panel, Align::Center, {30, 258, 560, 50}, offer.question, 18, kWhite, kYellow);
     addClosingButtons(panel, std::move(choices));
-}
-
-View itemTile(const RootBase& rt, bool isFragment, const Value& id) {
-    return isFragment ? FuncGame::getItemChip(rt, {.id = id}) : FuncGame::getItemSmall(rt, {.id = id});
-}
-
-View goodsTile(const RootBase& rt, const Value& goods) {
-    const Value kind = goods["t"];
-    if (kind == kTokenGoods || kind == kGoldGoods || kind == kFragmentKind) {
-        return itemTile(rt, kind == kFragmentKind, goods["a"]);
-    }
-    const Value card = goods["c"].split();
-    return FuncGame::getCardInfoSmall(
-        rt, cardKindOf(card[4]),
-        {.templateId = card[0], .level = card[1], .stars = card[2], .grade = card[3]});
 }
 
 std::string marked(const Value& text) {
@@ -126,34 +107,32 @@ void FuncConfirm::addVersionMC(RootBase& rt, const std::string& title, const std
     addButtons(panel, {{ButtonStyle::Confirm, "确认", std::move(action)}});
 }
 
-void FuncConfirm::addConfirmSupplierMC(RootBase& rt, const std::string& title, const Value& goods,
-                                       Func::Action exchangeOne, Func::Action exchangeTen) {
-    const std::string price =
-        goods["t"] == kTokenGoods ? marked(goods["p"]) + " 个绿头牌" : marked(goods["g"]) + " 金币";
+void FuncConfirm::addConfirmSupplierMC(RootBase& rt, const std::string& title, const Offered& goods,
+                                       Currency currency, const Value& price, Func::Action exchangeOne,
+                                       Func::Action exchangeTen) {
+    const std::string cost = marked(price) + (currency == Currency::Coins ? " 个绿头牌" : " 金币");
     openOffer(rt, title,
-              {goodsTile(rt, goods), goods["n"], Func::highlight(describe(goods["d"]), kYellow),
-               "确认花费 " + price + "兑换 " + markedOne(goods["n"]) + " ?"},
+              {goods, Func::highlight(describe(goods.description), kYellow),
+               "确认花费 " + cost + "兑换 " + markedOne(goods.name) + " ?"},
               {{ButtonStyle::Weighty, "兑换十个", std::move(exchangeTen)},
                {ButtonStyle::Confirm, "兑换", std::move(exchangeOne)}});
 }
 
-void FuncConfirm::addConfirmBagMC(RootBase& rt, BagMode mode, int bagKind, const std::string& title,
-                                  const Value& item, Func::Action action, Func::Action sellAll) {
-    const std::string question = bagKind == kUsableBagKind
-                                     ? "确认使用" + marked(item["n"]) + "吗?"
-                                     : "确认" + marked(item["s"]) + "银币出售" + markedOne(item["n"]) + "吗?";
+void FuncConfirm::addConfirmBagMC(RootBase& rt, BagMode mode, const std::string& title, const Offered& item,
+                                  const Value& salePrice, Func::Action action, Func::Action sellAll) {
+    const std::string question = mode == BagMode::Use
+                                     ? "确认使用" + marked(item.name) + "吗?"
+                                     : "确认" + marked(salePrice) + "银币出售" + markedOne(item.name) + "吗?";
     std::vector<Choice> choices;
     if (mode == BagMode::Sell) choices.push_back({ButtonStyle::Weighty, "全部出售", std::move(sellAll)});
     choices.push_back({ButtonStyle::Confirm, mode == BagMode::Sell ? "出售" : "使用", std::move(action)});
-    openOffer(rt, title,
-              {itemTile(rt, bagKind == kFragmentKind, item["i"]), item["n"], describe(item["d"]), question},
-              std::move(choices));
+    openOffer(rt, title, {item, describe(item.description), question}, std::move(choices));
 }
 
-void FuncConfirm::addConfirmShopMC(RootBase& rt, const std::string& title, const Value& item,
-                                   Func::Action buy) {
+void FuncConfirm::addConfirmShopMC(RootBase& rt, const std::string& title, const Offered& item,
+                                   const Value& price, Func::Action buy) {
     openOffer(rt, title,
-              {FuncGame::getItemSmall(rt, {.id = item["i"]}), item["n"], describe(item["d"]),
-               "确认花费" + marked(item["g"]) + "金币购买" + markedOne(item["n"]) + "?"},
+              {item, describe(item.description),
+               "确认花费" + marked(price) + "金币购买" + markedOne(item.name) + "?"},
               {{ButtonStyle::Confirm, "购买", std::move(buy)}});
 }

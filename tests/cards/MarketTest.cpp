@@ -119,6 +119,27 @@ TEST_F(MarketTest, AnExchangeChangesTheMoneyButNotTheGrid) {
     EXPECT_EQ(sent(), "action&key=f2&a=3&c=1");
 }
 
+TEST_F(MarketTest, TheKindOfGoodsChoosesTheDialogsTileAndCurrency) {
+    visit("商铺");
+    reply(R"({"marketb": {"ts": [{"i": 1, "t": 3, "a": 20001, "g": 9, "n": "甲"},
+        {"i": 2, "t": "10", "a": 102001, "g": 9, "n": "乙"}, {"i": 3, "t": 2, "c": "201001,1,0,4,2", "g": 9, "n": "丙"},
+        {"i": 4, "t": 1, "a": 20002, "p": 5, "g": 9, "n": "丁"}]}})");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"甲", "item.items20001", "确认花费 9 金币兑换 甲x1 ?"},
+        {"乙", "char.chargray", "确认花费 9 金币兑换 乙x1 ?"},
+        {"丙", "equip.equip201001s", "确认花费 9 金币兑换 丙x1 ?"},
+        {"丁", "item.items20002", "确认花费 5 个绿头牌兑换 丁x1 ?"},
+    };
+    for (const auto& [name, picture, question] : cases) {
+        tap(name);
+        // The dialog's backdrop hides the grid's tile.
+        EXPECT_TRUE(shows(picture)) << name;
+        EXPECT_TRUE(shows(question)) << name;
+        tap("返回");
+        EXPECT_FALSE(rt().confirm_Ctrl) << name;
+    }
+}
+
 TEST_F(MarketTest, TheSelectedRecipeFollowsItsCounts) {
     const auto recipes = [](const std::string& counts) {
         return R"({"key": "f3", "marketc": {"ts": [{"i": 1}, {"i": 2, "o": "5", "m": "/"},

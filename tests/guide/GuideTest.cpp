@@ -104,6 +104,20 @@ TEST_F(GuideTest, TheGreetingWindowComesBeforeTheGuide) {
     EXPECT_EQ(step(), 3002);
 }
 
+TEST_F(GuideTest, TheVeilStepsAsideWhileTheActivityBoardIsOpen) {
+    signIn(R"({"step": "10", "board": "1"})");
+    EXPECT_EQ(sent(), "board");
+    reply(R"({"board": {"ts": []}})");
+    waitFrames(1);
+    EXPECT_FALSE(shows("action.clickhandMC"));
+    EXPECT_TRUE(canTap("返回"));
+
+    tap("返回");
+    waitFrames(1);
+    followHand(*this);
+    EXPECT_EQ(sent(), "palace");
+}
+
 TEST_F(GuideTest, ALevelGainedWithinAChainLeadsIntoTheNextOne) {
     signIn(R"({"step": "10"})");
     followHand(*this);

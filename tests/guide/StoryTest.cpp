@@ -28,7 +28,7 @@ protected:
 TEST_F(StoryTest, OnlyTwoPlatformsOpenWithTheScroll) {
     signIn(kNewPlayer);
     for (const auto& [platform, hasIntro] : {std::pair{"bv", false}, {"wdj", true}, {"60", true}}) {
-        rt().gamePlat = platform;
+        becomePlatform(platform);
         rt().init();
         EXPECT_EQ(shows("action.openjuanMC"), hasIntro) << platform;
         if (hasIntro) tap("action.openjuanMC");

@@ -1,5 +1,6 @@
 // The player info window, renaming and the settings.
 
+#include "core/Navigation.h"
 #include "core/data/FuncConfig.h"
 #include "support/Client.h"
 
@@ -136,9 +137,10 @@ TEST_F(ProfileTest, TheButtonsDependOnTheBuildAndTheAccount) {
           Case{"mobile", "bv", 1, true, true, true}}) {
         SCOPED_TRACE(std::string(row.type) + row.platform);
         rt().gameType = row.type;
-        rt().gamePlat = row.platform;
+        becomePlatform(row.platform);
         rt().user_flag = row.guest;
-        openSettings();
+        // Not by the back key, which the 91 store answers with its own dialog.
+        Open::settings(rt());
         EXPECT_EQ(std::tuple(shows("绑定帐号"), shows("检查更新"), shows("返回登录")),
                   std::tuple(row.bind, row.check, row.login));
     }

@@ -142,6 +142,21 @@ TEST_F(Stores, WithoutTheSdkOnlyAToastShows) {
     }
 }
 
+TEST_F(Stores, SomeLeaveTheMakerOrItsChannelsOffTheLoginScreen) {
+    const struct {
+        const char* gamePlat;
+        bool namesMaker, listsChannels;
+    } cases[] = {{"qd", true, true}, {"uc", false, false}, {"dl", true, false}};
+    for (const auto& [gamePlat, namesMaker, listsChannels] : cases) {
+        SCOPED_TRACE(gamePlat);
+        launch(on(gamePlat, R"("sdk": "none")"));
+        outwaitToast();
+        waitFor("login.btnloginbig");
+        EXPECT_EQ(shows("login.titleicon3"), namesMaker);
+        EXPECT_EQ(shows("login.titleiconqq"), listsChannels);
+    }
+}
+
 TEST_F(Stores, AnIncompleteLoginResultSendsNothing) {
     const struct {
         const char* gamePlat;

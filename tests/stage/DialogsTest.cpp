@@ -12,20 +12,20 @@ protected:
         return [this, action] { done += action; };
     }
 
-    const Value item =
-        json(R"({"t": "1", "i": "20001", "a": "20001", "n": "培养丹", "d": "可{培养}", "s": "80",
-                                "p": "5", "g": "30"})");
+    Offered pill() const { return {FuncGame::getItemSmall(rt, {.id = 20001}), "培养丹", "可{培养}"}; }
     std::string done;
 };
 
 TEST_F(DialogsTest, EachButtonRunsItsOwnActionAndCloses) {
     const Func::Action confirm = [&] { addConfirmMC(rt, "提示", "好吗", note("one")); };
-    const Func::Action exchange = [&] { addConfirmSupplierMC(rt, "提示", item, note("one"), note("many")); };
-    const Func::Action use = [&] { addConfirmBagMC(rt, BagMode::Use, 1, "提示", item, note("one")); };
-    const Func::Action sell = [&] {
-        addConfirmBagMC(rt, BagMode::Sell, 4, "提示", item, note("one"), note("many"));
+    const Func::Action exchange = [&] {
+        addConfirmSupplierMC(rt, "提示", pill(), Currency::Coins, 5, note("one"), note("many"));
     };
-    const Func::Action buy = [&] { addConfirmShopMC(rt, "提示", item, note("one")); };
+    const Func::Action use = [&] { addConfirmBagMC(rt, BagMode::Use, "提示", pill(), {}, note("one")); };
+    const Func::Action sell = [&] {
+        addConfirmBagMC(rt, BagMode::Sell, "提示", pill(), 80, note("one"), note("many"));
+    };
+    const Func::Action buy = [&] { addConfirmShopMC(rt, "提示", pill(), 30, note("one")); };
     const struct {
         Func::Action open;
         const char *question, *button, *action;
@@ -56,10 +56,10 @@ TEST_F(DialogsTest, TheButtonsStandInTheirListedOrder) {
         std::vector<const char*> buttons;
     } cases[] = {
         {[&] { addConfirmMC(rt, "提示", "好吗", note("one")); }, {"返回", "确认"}},
-        {[&] { addConfirmSupplierMC(rt, "提示", item, note("one"), note("many")); },
+        {[&] { addConfirmSupplierMC(rt, "提示", pill(), Currency::Coins, 5, note("one"), note("many")); },
          {"返回", "兑换十个", "兑换"}},
-        {[&] { addConfirmBagMC(rt, BagMode::Use, 1, "提示", item, note("one")); }, {"返回", "使用"}},
-        {[&] { addConfirmBagMC(rt, BagMode::Sell, 4, "提示", item, note("one"), note("many")); },
+        {[&] { addConfirmBagMC(rt, BagMode::Use, "提示", pill(), {}, note("one")); }, {"返回", "使用"}},
+        {[&] { addConfirmBagMC(rt, BagMode::Sell, "提示", pill(), 80, note("one"), note("many")); },
          {"返回", "全部出售", "出售"}},
     };
     for (const auto& [open, buttons] : cases) {
@@ -67,19 +67,6 @@ TEST_F(DialogsTest, TheButtonsStandInTheirListedOrder) {
         for (std::size_t right = 1; right < buttons.size(); ++right) {
             EXPECT_LT(placeOf(buttons[right - 1]).x, placeOf(buttons[right]).x) << buttons[right];
         }
-    }
-}
-
-TEST_F(DialogsTest, TheKindOfGoodsChoosesTileAndCurrency) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"t": 3, "a": 20001, "g": 9, "n": "甲"})", "item.items20001"},
-        {R"({"t": "10", "a": 102001, "g": 9, "n": "甲"})", "char.chargray"},
-        {R"({"t": 7, "c": "201001,1,0,4,2", "g": 9, "n": "甲"})", "equip.equip201001s"},
-    };
-    for (const auto& [goods, picture] : cases) {
-        addConfirmSupplierMC(rt, "提示", json(goods), note("one"), note("many"));
-        EXPECT_TRUE(shows(picture)) << goods;
-        EXPECT_EQ(count("确认花费 9 金币兑换 甲x1 ?"), 1) << goods;
     }
 }
 

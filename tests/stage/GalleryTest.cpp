@@ -62,7 +62,7 @@ TEST_F(GalleryTest, BigCards) {
 
 TEST_F(GalleryTest, Items) {
     addRow({20, 10}, 150,
-           {getItemList(rt, {}, json(R"([{"i": 10002, "m": 305, "n": "锦绣宝箱"}])")),
+           {getItemList(rt, {.items = {{.face = {10002, 305, "锦绣宝箱"}}}}),
             getItemChipBig(rt, {104003, 9, "梅妃"}), getShopBig(rt, Currency::Gold, 40001, "攻击符文", 120),
             getShopBig(rt, Currency::Silver, 10003, "桂花糕", 5000),
             getShopBig(rt, Currency::Coins, 20007, "夜明珠", 8),
@@ -110,19 +110,23 @@ TEST_F(GalleryTest, Scenery) {
 }
 
 TEST_F(GalleryTest, Dialogs) {
-    const Value goods = json(R"({"t": 7, "c": "102001,1,3,4,1", "i": 20002, "n": "兰贵人", "g": 300, "s": 80,
-                                 "d": "出身书香门第，性情温婉。上阵后{生命}大幅提升，与梅妃同队时另有加成。"})");
-    const Value item =
-        json(R"({"i": 20002, "n": "进化石", "g": 30, "s": 80, "d": "人物进化时所需的材料。"})");
+    const auto lady = [&] {
+        return Offered{getCardInfoSmall(rt, CardKind::Character,
+                                        {.templateId = 102001, .level = 1, .stars = 3, .grade = 4}),
+                       "兰贵人", "出身书香门第，性情温婉。上阵后{生命}大幅提升，与梅妃同队时另有加成。"};
+    };
+    const auto stone = [&] {
+        return Offered{getItemSmall(rt, {.id = 20002}), "进化石", "人物进化时所需的材料。"};
+    };
     FuncConfirm::addConfirmMC(rt, "提 示", "确认花费{50}金币购买{60}点体力吗？今日还可购买{3}次。", {});
     save("Confirm");
     FuncConfirm::addVersionMC(rt, "版本更新", "发现新版本{1.2.0}，请下载后重新进入游戏。", {});
     save("Version");
-    FuncConfirm::addConfirmSupplierMC(rt, "兑 换", goods, {}, {});
+    FuncConfirm::addConfirmSupplierMC(rt, "兑 换", lady(), Currency::Gold, 300, {}, {});
     save("Supplier");
-    FuncConfirm::addConfirmBagMC(rt, BagMode::Sell, 4, "出 售", item, {}, {});
+    FuncConfirm::addConfirmBagMC(rt, BagMode::Sell, "出 售", stone(), 80, {}, {});
     save("Bag");
-    FuncConfirm::addConfirmShopMC(rt, "购 买", item, {});
+    FuncConfirm::addConfirmShopMC(rt, "购 买", stone(), 30, {});
     save("Shop");
 }
 

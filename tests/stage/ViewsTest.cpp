@@ -1,3 +1,4 @@
+#include "core/records/Reward.h"
 #include "stage/ViewFixture.h"
 #include "toolkit/views/Bars.h"
 #include "toolkit/views/CardViews.h"
@@ -132,7 +133,7 @@ TEST_F(ViewsTest, RewardsListItemsFirstThenCardsBackwards) {
         json(R"([{"t": "1", "i": "102001", "a": "12,3,8,1"}, {"t": 3, "i": 301001, "a": ""}])");
     const Value items = json(R"([{"t": 1, "i": 20001}, {"t": "10", "i": 102007}, {"t": 1, "i": 20002}])");
 
-    show(getItemList(rt, cards, items));
+    show(getItemList(rt, Reward::listOf(cards, items)));
     EXPECT_EQ(placeOf("item.items20001"), (Point{18, 14}));
     EXPECT_EQ(placeOf("char.chargray"), (Point{158, 14}));
     EXPECT_EQ(placeOf("skill.skill301001s"), (Point{438, 14}));
@@ -140,11 +141,11 @@ TEST_F(ViewsTest, RewardsListItemsFirstThenCardsBackwards) {
     EXPECT_THAT(texts(), ElementsAre("12", "1.0"));
     EXPECT_EQ(count("icon.iconstars1"), 3);
 
-    show(getGiftList(rt, cards, items));
+    show(getGiftList(rt, Reward::listOf(cards, items)));
     EXPECT_EQ(placeOf("skill.skill301001s"), (Point{588, 14}));
     EXPECT_EQ(placeOf("char.char102001s"), (Point{18, 199}));
 
-    EXPECT_THAT(getGiftList(rt, {}, "no list")->children(), IsEmpty());
+    EXPECT_THAT(getGiftList(rt, Reward::listOf({}, "no list"))->children(), IsEmpty());
 }
 
 TEST_F(ViewsTest, AGateStandsOnItsMapAndShowsItsState) {

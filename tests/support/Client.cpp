@@ -1,5 +1,6 @@
 #include "support/Client.h"
 
+#include "core/sdk/StorePlatform.h"
 #include "launcher/PelioBase.h"
 #include "platform/display/TextField.h"
 #include "platform/io/CurlHttpClient.h"
@@ -75,6 +76,11 @@ void Client::launch(std::string_view settings) {
     if (server) launchSettings.build.accountServer = server->baseUrl();
     const PelioBase& launcher = PelioBase::launch(launchSettings, native);
     if (waitUntil([&] { return launcher.root(); })) root = *launcher.root();
+}
+
+void Client::becomePlatform(const std::string& gamePlat) {
+    rt().gamePlat = gamePlat;
+    rt().platform = StorePlatform::create(rt());
 }
 
 void Client::signIn(std::string_view home, std::string_view settings) {

@@ -21,6 +21,8 @@ public:
     /// Starts, or restarts, the program with that settings file and waits for the hand-over.
     void launch(std::string_view settings = "{}");
     Main& rt() const { return *root; }
+    /// Makes the running client the build of another platform, without a new hand-over.
+    void becomePlatform(const std::string& gamePlat);
     bool hasRoot() const { return static_cast<bool>(root); }
 
     // Scripted replies.

@@ -27,8 +27,10 @@ TEST(TourTable, HasARowForEveryWindowKindAndScene) {
 #define WINDOW(kind, Class, ...) #Class,
 #include "core/window/WindowKinds.def"
 #undef WINDOW
-        "Scene_Team_Ctrl",  "Scene_Attack_Ctrl", "Scene_Defend_Ctrl", "Scene_Palace_Ctrl",
-        "Scene_Store_Ctrl", "Scene_Guild_Ctrl",  "Scene_Market_Ctrl", "Scene_GuildBoss_Ctrl"};
+#define SCENE(id, number, Class) #Class,
+#include "core/window/SceneKinds.def"
+#undef SCENE
+    };
     for (const char* screen : kScreens) {
         EXPECT_THAT(Tour::stops(),
                     testing::Contains(testing::Field(&TourStop::name, testing::StartsWith(screen))))

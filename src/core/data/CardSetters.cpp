@@ -7,8 +7,6 @@
 #include "platform/io/Log.h"
 #include "screens/cards/Win_CardList_Ctrl.h"
 #include "screens/cards/Win_Improve_Ctrl.h"
-#include "screens/cards/Win_Supplier_Ctrl.h"
-#include "screens/shop/Win_Shop_Ctrl.h"
 
 namespace {
 
@@ -137,7 +135,7 @@ void setBag(Main& rt, const Value& reply, int) {
 
 void setItems(Main& rt, const Value& reply, int code) {
     constexpr int kBuy = 1, kUse = 2, kSell = 3;
-    if (code == kBuy && rt.win_Shop_Ctrl) rt.win_Shop_Ctrl->updateMoney();
+    if (code == kBuy) rt.win_Shop_Ctrl.updateMoney();
     if (code == kUse || code == kSell) setBag(rt, reply, code);
 }
 
@@ -158,7 +156,7 @@ void setBless(Main& rt, const Value& reply, int code) {
 
 void setSupplier(Main& rt, const Value& reply, int code) {
     if (store(rt.oSupplier, reply["marketb"]) && code == kFetch) rt.win_Supplier_Ctrl.update();
-    if (code == kPurchase && rt.win_Supplier_Ctrl) rt.win_Supplier_Ctrl->updateMoney();
+    if (code == kPurchase) rt.win_Supplier_Ctrl.updateMoney();
 }
 
 void setCompose(Main& rt, const Value& reply, int) {

@@ -4,7 +4,6 @@
 #include "core/records/Pending.h"
 #include "core/records/Player.h"
 #include "screens/battle/Win_Attack_Ctrl.h"
-#include "screens/battle/Win_Result_Ctrl.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ void applyPlayer(Main& rt) {
     rt.main_Info_Ctrl.update();
     rt.main_Menu_Ctrl.update();
     if (rt.win_Attack_Ctrl) rt.win_Attack_Ctrl->updateLevel();
-    if (rt.win_Result_Ctrl) rt.win_Result_Ctrl->updateMoney();
+    rt.win_Result_Ctrl.updateMoney();
 }
 
 void applyPending(Main& rt, const Value& reply) {

@@ -22,4 +22,7 @@ public:
     Value id() const { return data["i"]; }
     Value count() const { return data["m"]; }
     Value name() const { return data["n"]; }
+    Value description() const { return data["d"]; }
+    /// In silver.
+    Value salePrice() const { return data["s"]; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/Record.h"
+#include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Quality.h"
 
 /// What the supplier sells: an entry of `oSupplier`.
@@ -21,8 +22,10 @@ public:
     Value name() const { return data["n"]; }
     /// Of a fragment, the template id of its character.
     Value itemId() const { return data["a"]; }
-    Value tokenPrice() const { return data["p"]; }
-    Value goldPrice() const { return data["g"]; }
+    Value description() const { return data["d"]; }
+    /// Green tokens buy the one type, gold all others.
+    Currency currency() const { return type() == Type::ItemForTokens ? Currency::Coins : Currency::Gold; }
+    Value price() const { return currency() == Currency::Coins ? data["p"] : data["g"]; }
 
     CardKind cardKind() const { return cardKindOf(data["c"].split()[4]); }
     CardFace cardFace() const {

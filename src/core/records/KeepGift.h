@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/Record.h"
+#include "core/records/Reward.h"
 
 /// The gift that the player is waiting for: `oTgift`.
 class KeepGift : public Record {
@@ -16,6 +16,7 @@ public:
     Value greenTokens() const { return amount(2); }
     Value items() const { return data["ts"]; }
     Value cards() const { return data["cs"]; }
+    RewardList rewards() const { return Reward::listOf(cards(), items()); }
 
     /// The later gifts must be claimed in time once they are open, or else be unlocked for gold.
     bool canExpire() const { return stage().toNumber() >= kFirstExpiringStage; }

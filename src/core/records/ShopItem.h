@@ -9,5 +9,7 @@ public:
 
     Value id() const { return data["i"]; }
     Value name() const { return data["n"]; }
+    Value description() const { return data["d"]; }
+    /// In gold.
     Value price() const { return data["g"]; }
 };

@@ -7,9 +7,30 @@
 #include "core/sdk/WebPlatform.h"
 #include "core/sdk/stores/Stores.h"
 
+namespace {
+
+/// The channel whose build is only for show: it names no maker and sells nothing.
+constexpr const char* kShowcaseChannel = "1018";
+
+struct OwnAccountPlatform {
+    const char* gamePlat;
+    PlatformTraits traits;
+};
+
+constexpr OwnAccountPlatform kOwnAccountPlatforms[] = {
+    {"bv", {.hasOwnAccounts = true, .takesPrepaidCards = true}},
+    {"60", {.hasOwnAccounts = true, .isVariantEdition = true, .takesPrepaidCards = true}},
+    {"ios", {.hasOwnAccounts = true}},
+};
+
+}  // namespace
+
 std::unique_ptr<StorePlatform> StorePlatform::create(Main& rt) {
     for (const Store* store : kStores) {
         if (rt.gamePlat == store->gamePlat) return store->create(rt, *store);
+    }
+    for (const OwnAccountPlatform& own : kOwnAccountPlatforms) {
+        if (rt.gamePlat == own.gamePlat) return std::make_unique<StorePlatform>(rt, own.traits);
     }
     if (rt.gamePlat == "qq") return std::make_unique<WebPlatform>(rt);
     return std::make_unique<StorePlatform>(rt);
@@ -24,39 +45,15 @@ void StorePlatform::leave() {
 }
 
 bool StorePlatform::hidesMaker() const {
-    return rt.gamePlat == "uc" || rt.gameChannelId == "1018";
-}
-
-bool StorePlatform::showsCommunityLinks() const {
-    return rt.gamePlat != "dl";
-}
-
-bool StorePlatform::hasOwnAccounts() const {
-    return rt.gamePlat == "60" || rt.gamePlat == "bv" || rt.gamePlat == "ios";
-}
-
-bool StorePlatform::hasLoginScreen() const {
-    return rt.gamePlat != "qq";
+    return traits.hidesMaker || rt.gameChannelId == kShowcaseChannel;
 }
 
 bool StorePlatform::checksForUpdates() const {
-    return rt.isMobile() && rt.gamePlat != "nd";
-}
-
-const char* StorePlatform::titleClip() const {
-    return rt.gamePlat == "nd" ? "load.start_textMC2" : "load.start_textMC";
-}
-
-bool StorePlatform::isVariantEdition() const {
-    return rt.gamePlat == "wdj" || rt.gamePlat == "60";
+    return rt.isMobile() && traits.checksForUpdates;
 }
 
 bool StorePlatform::sellsGold() const {
-    return rt.gamePlat != "bv" || rt.gameChannelId != "1018";
-}
-
-bool StorePlatform::takesPrepaidCards() const {
-    return rt.gamePlat == "bv" || rt.gamePlat == "60";
+    return rt.gamePlat != "bv" || rt.gameChannelId != kShowcaseChannel;
 }
 
 std::string StorePlatform::priceText(const PayTier& tier) const {

@@ -4,7 +4,11 @@
 #include "core/state/Dictionary.h"
 #include "toolkit/views/Quality.h"
 
-enum class SceneId { Team = 1, Battle, Improve, Palace, Store, Guild, Market, FlagWar };
+enum class SceneId {
+#define SCENE(id, number, Class) id = number,
+#include "core/window/SceneKinds.def"
+#undef SCENE
+};
 enum class FightKind { Campaign = 1, GuildBoss, WorldBoss, Arena, Ladder, Plunder, FlagWar, Story = 999 };
 
 /// What a logout resets: the server's data about the signed-in player (`o…`), and what screens tell each

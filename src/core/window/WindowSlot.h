@@ -12,9 +12,12 @@ public:
     Screen* screen() const { return window.get(); }
     operator Caller() const { return window; }
 
-    /// Both do nothing while the window is closed.
+    /// These do nothing while the window is closed.
     void update() const {
         if (window) window->update();
+    }
+    void updateMoney() const {
+        if (window) window->updateMoney();
     }
     void show() const {
         if (window) window->setVisible(true);

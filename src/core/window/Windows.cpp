@@ -73,30 +73,50 @@ namespace {
 constexpr int kNoCloser = 0, kClean = 1, kCleanWins = 2, kCleanMC = 4, kLogoutOnly = 8;
 constexpr int kSceneLayer = 0, kInfoLayer = 1, kMenuLayer = 2, kOnTop = std::numeric_limits<int>::max();
 
+}  // namespace
+
 template <typename Window, typename... Arguments>
-void openWindow(WindowSlot<Window>& slot, int layer, Main& rt, const Arguments&... arguments) {
-    const std::shared_ptr<Screen> window(new Window(rt, arguments...));
-    rt.insert(window, layer);
+void Windows::openWindow(WindowSlot<Window>& slot, int layer, const Arguments&... arguments) {
+    const std::shared_ptr<Screen> window(new Window(root, arguments...));
+    root.insert(window, layer);
     slot.hold(*window);
     window->open();
+    watchGuideVeil(*window);
 }
 
-}  // namespace
+void Windows::watchGuideVeil(Screen& window) {
+    const GuideVeil relation = window.guideVeil();
+    // A window that has closed itself while opening is not counted, as its end would not be heard.
+    if (relation == GuideVeil::Covers || window.isRemoved()) return;
+    ++uncovered[relation];
+    // The removal of every part of the window passes here too.
+    window.addEventListener(EventType::Removed, [this, relation, &window](const Event& event) {
+        if (&event.target != &window) return;
+        --uncovered[relation];
+        onGuideVeilChange();
+    });
+    onGuideVeilChange();
+}
+
+bool Windows::isOpen(GuideVeil relation) const {
+    const auto found = uncovered.find(relation);
+    return found != uncovered.end() && found->second > 0;
+}
 
 #define WINDOW_ARGUMENTS_NONE
 #define WINDOW_ARGUMENTS_CALLER , caller
 #define WINDOW_ARGUMENTS_CALLER_AND_DATUM , caller, datum
 
-#define WINDOW(kind, Class, field, arguments, layer, closers)        \
-    void Windows::add##kind(WINDOW_PARAMETERS_##arguments) {         \
-        openWindow(field, layer, root WINDOW_ARGUMENTS_##arguments); \
-    }                                                                \
-    void Windows::remove##kind() {                                   \
-        Func::rm(field.screen());                                    \
-    }                                                                \
-    void Windows::update##kind(WINDOW_PARAMETERS_##arguments) {      \
-        remove##kind();                                              \
-        openWindow(field, layer, root WINDOW_ARGUMENTS_##arguments); \
+#define WINDOW(kind, Class, field, arguments, layer, closers)   \
+    void Windows::add##kind(WINDOW_PARAMETERS_##arguments) {    \
+        openWindow(field, layer WINDOW_ARGUMENTS_##arguments);  \
+    }                                                           \
+    void Windows::remove##kind() {                              \
+        Func::rm(field.screen());                               \
+    }                                                           \
+    void Windows::update##kind(WINDOW_PARAMETERS_##arguments) { \
+        remove##kind();                                         \
+        openWindow(field, layer WINDOW_ARGUMENTS_##arguments);  \
     }
 #include "core/window/WindowKinds.def"
 #undef WINDOW

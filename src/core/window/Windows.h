@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "core/window/WindowSlot.h"
 #include "platform/io/Value.h"
 
@@ -31,12 +34,22 @@ public:
     /// Everything of the signed-in player, the home layers included.
     void removePlayerWindows();
 
+    /// Whether a window that stands so to the guide's veil is open.
+    bool isOpen(GuideVeil relation) const;
+    /// Told when a window that the veil must not cover opens or closes.
+    std::function<void()> onGuideVeilChange = [] {};
+
 protected:
     explicit Windows(Main& rt) : root(rt) {}
     ~Windows() = default;
 
 private:
+    template <typename Window, typename... Arguments>
+    void openWindow(WindowSlot<Window>& slot, int layer, const Arguments&... arguments);
     void close(int wanted, const Caller& caller);
+    /// Counts `window` while it is open, where the veil must not cover it.
+    void watchGuideVeil(Screen& window);
 
     Main& root;
+    std::map<GuideVeil, int> uncovered;
 };

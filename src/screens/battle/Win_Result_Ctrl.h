@@ -12,7 +12,7 @@ public:
     using Screen::Screen;
 
     void update() override;
-    void updateMoney();
+    void updateMoney() override;
 
 private:
     void updateResult();

@@ -89,13 +89,13 @@ void ImprovementPage::addTrainingButtons() {
 
     const Value forOne = record.silverForOneTraining(), forTen = record.silverForTenTrainings();
     addCost(addButtonSmall(*this, kTrainPlace, ButtonStyle::Confirm, "培养",
-                           [this] { window.act(actionKey, "c", 0); }),
+                           [this] { window.train(actionKey, false); }),
             forOne);
     if (forOne.toNumber() > silver) coverButtonSmall(*this, kTrainPlace);
 
     if (card.canDecompose()) return;
     addCost(addButtonBig(*this, kDecomposePlace, ButtonStyle::Weighty, "培养十次",
-                         [this] { window.act(actionKey, "c", 1); }),
+                         [this] { window.train(actionKey, true); }),
             forTen);
     if (forTen.toNumber() > silver) coverButtonBig(*this, kDecomposePlace);
 }
@@ -145,7 +145,7 @@ void ImprovementPage::addFeedGains() {
 }
 
 void ImprovementPage::devour() {
-    if (record.feedIds()) return window.act(actionKey, "b", record.feedIds());
+    if (record.feedIds()) return window.devour(actionKey, record.feedIds());
     FuncConfirm::stateTweenMc(rt, "请选择要吞噬的卡牌！");
     window.forgetFeedPicks();
 }
@@ -256,12 +256,12 @@ void ImprovementPage::addMaterialNeed(bool showsMaterial) {
     Bitmap& tick = addPicture(box, "btn.checktrue");
     addText(*this, Align::Left, {550, 443, 90, 52}, "金币补\n齐材料", 18);
     const auto showChoice = [this, &tick, &goldLine] {
-        tick.setVisible(window.currentStoneType == 1);
-        goldLine.setVisible(window.currentStoneType == 1);
+        tick.setVisible(window.paysWithGold());
+        goldLine.setVisible(window.paysWithGold());
     };
     showChoice();
     Func::click(box, [this, showChoice] {
-        window.currentStoneType = 1 - window.currentStoneType;
+        window.togglePayingWithGold();
         showChoice();
     });
 
@@ -291,8 +291,7 @@ void ImprovementPage::addGainBox(Point place, const char* label, const Value& fi
 }
 
 void ImprovementPage::addRaiseButton(const char* caption) {
-    addButtonSmall(*this, kActionPlace, ButtonStyle::Confirm, caption,
-                   [this] { window.act(actionKey, "c", window.currentStoneType); });
+    addButtonSmall(*this, kActionPlace, ButtonStyle::Confirm, caption, [this] { window.raise(actionKey); });
 }
 
 void ImprovementPage::addNote(const Value& text, Colour colour, int size) {

@@ -68,12 +68,18 @@ View Win_Bag_Ctrl::itemTile(const BagItem& item) {
     return tile;
 }
 
+Offered Win_Bag_Ctrl::offered(const BagItem& item) const {
+    const ItemFace face{.id = item.id()};
+    View tile = rt.currentBagType == kFragmentKind ? FuncGame::getItemChip(rt, face)
+                                                   : FuncGame::getItemSmall(rt, face);
+    return {tile, item.name(), item.description()};
+}
+
 void Win_Bag_Ctrl::offerToUse(const BagItem& item) {
-    FuncConfirm::addConfirmBagMC(rt, BagMode::Use, rt.currentBagType, "使 用", item.value(),
-                                 sending(rt, kUse, item, 1));
+    FuncConfirm::addConfirmBagMC(rt, BagMode::Use, "使 用", offered(item), {}, sending(rt, kUse, item, 1));
 }
 
 void Win_Bag_Ctrl::offerToSell(const BagItem& item) {
-    FuncConfirm::addConfirmBagMC(rt, BagMode::Sell, rt.currentBagType, "宝 贝", item.value(),
+    FuncConfirm::addConfirmBagMC(rt, BagMode::Sell, "宝 贝", offered(item), item.salePrice(),
                                  sending(rt, kSell, item, 1), sending(rt, kSell, item, item.count()));
 }

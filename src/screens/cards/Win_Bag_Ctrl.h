@@ -3,6 +3,7 @@
 #include "core/window/Win_Ctrl.h"
 
 class BagItem;
+struct Offered;
 struct StoreBag;
 
 /// The items of bag `currentBagType`: a gift is used, anything else is sold.
@@ -19,6 +20,8 @@ private:
     void updateTabs();
     View itemTile(const BagItem& item);
 
+    /// What the dialog shows of the item.
+    Offered offered(const BagItem& item) const;
     void offerToUse(const BagItem& item);
     void offerToSell(const BagItem& item);
 

@@ -105,6 +105,18 @@ void Win_Improve_Ctrl::switchTo(const ImprovementTab& tab) {
     forgetFeedPicks();
 }
 
+void Win_Improve_Ctrl::train(const char* key, bool tenTimes) {
+    act(key, "c", tenTimes ? 1 : 0);
+}
+
+void Win_Improve_Ctrl::devour(const char* key, const Value& feedIds) {
+    act(key, "b", feedIds);
+}
+
+void Win_Improve_Ctrl::raise(const char* key) {
+    act(key, "c", currentStoneType);
+}
+
 void Win_Improve_Ctrl::act(const char* key, const char* extraName, const Value& extra) {
     FuncSetData::sendAction(rt, Query::key(key).add("a", shown.card().id()).add(extraName, extra), 1);
     forgetFeedPicks();

@@ -42,6 +42,20 @@ void addWare(MC& tile, const Main& rt, const Goods& goods) {
     }
 }
 
+/// The dialog's tile is the smaller, without the name that stands beside it.
+View offerTile(const Main& rt, const Goods& goods) {
+    const ItemFace item{.id = goods.itemId()};
+    switch (goods.type()) {
+        case Goods::Type::Fragment: return getItemChip(rt, item);
+        case Goods::Type::Card: {
+            CardFace card = goods.cardFace();
+            card.name = {};
+            return getCardInfoSmall(rt, goods.cardKind(), card);
+        }
+        default: return getItemSmall(rt, item);
+    }
+}
+
 }  // namespace
 
 void Win_Supplier_Ctrl::addFrame() {
@@ -67,9 +81,7 @@ void Win_Supplier_Ctrl::updateMoney() {
 View Win_Supplier_Ctrl::goodsTile(const Goods& goods) {
     View tile = makeView();
     addWare(*tile, rt, goods);
-    tile->add(goods.type() == Goods::Type::ItemForTokens ? getShopCoin(Currency::Coins, goods.tokenPrice())
-                                                         : getShopCoin(Currency::Gold, goods.goldPrice()),
-              {0, 31});
+    tile->add(getShopCoin(goods.currency(), goods.price()), {0, 31});
     Func::click(*tile, [this, goods] { offer(goods); });
     return tile;
 }
@@ -80,5 +92,6 @@ void Win_Supplier_Ctrl::offer(const Goods& goods) {
             FuncSetData::sendAction(rt, query, 1, "兑换商铺物品f2");
         };
     };
-    FuncConfirm::addConfirmSupplierMC(rt, "兑 换", goods.value(), exchanging(1), exchanging(10));
+    FuncConfirm::addConfirmSupplierMC(rt, "兑 换", {offerTile(rt, goods), goods.name(), goods.description()},
+                                      goods.currency(), goods.price(), exchanging(1), exchanging(10));
 }

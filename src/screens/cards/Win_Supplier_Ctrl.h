@@ -10,7 +10,7 @@ public:
     using Win_Ctrl::Win_Ctrl;
 
     void update() override;
-    void updateMoney();
+    void updateMoney() override;
 
 private:
     void addFrame() override;

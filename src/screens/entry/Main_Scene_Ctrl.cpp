@@ -14,14 +14,11 @@ namespace {
 
 std::shared_ptr<Screen> makeScene(Main& rt) {
     switch (rt.currentSceneId) {
-        case SceneId::Team: return std::make_shared<Scene_Team_Ctrl>(rt);
-        case SceneId::Battle: return std::make_shared<Scene_Attack_Ctrl>(rt);
-        case SceneId::Improve: return std::make_shared<Scene_Defend_Ctrl>(rt);
-        case SceneId::Store: return std::make_shared<Scene_Store_Ctrl>(rt);
-        case SceneId::Market: return std::make_shared<Scene_Market_Ctrl>(rt);
-        case SceneId::Palace: return std::make_shared<Scene_Palace_Ctrl>(rt);
-        case SceneId::Guild: return std::make_shared<Scene_Guild_Ctrl>(rt);
-        case SceneId::FlagWar: return std::make_shared<Scene_GuildBoss_Ctrl>(rt);
+#define SCENE(id, number, Class) \
+    case SceneId::id:            \
+        return std::make_shared<Class>(rt);
+#include "core/window/SceneKinds.def"
+#undef SCENE
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@ public:
     using Win_New_Ctrl::Win_New_Ctrl;
 
     void update() override;
+    GuideVeil guideVeil() const override { return GuideVeil::Restarts; }
 
 private:
     void addFrame() override;

@@ -8,6 +8,10 @@ public:
     using Screen::Screen;
 
     void open() override;
+    /// Unless the platform has answered the back key with a dialog of its own.
+    GuideVeil guideVeil() const override {
+        return children().empty() ? GuideVeil::Covers : GuideVeil::StepsAside;
+    }
 
 private:
     void openSettings();

@@ -13,6 +13,14 @@
 
 using namespace Pieces;
 
+/// What an officer can do to a member, given the management password.
+struct MemberAction {
+    const char* key;
+    int code;
+    /// The question's pieces around the member's name.
+    const char *opening, *closing;
+};
+
 namespace {
 
 constexpr GuildTable::Column kAdministeredColumns[] = {{"小主名字", 220}, {"等级", 80},  {"贡献度", 110},
@@ -116,7 +124,10 @@ void Guild_List_Ctrl::select(const GuildMember& member, const Ref<DisplayObject>
 
 void Guild_List_Ctrl::prompt(const MemberAction& action) {
     if (rt.currentGuildUserUid <= 0) return FuncConfirm::stateTweenMc(rt, "请先选择一个属员！");
-    Guild_Password_Ctrl::ask(rt, action, selected.name().text());
+    const std::string question = action.opening + selected.name().text() + action.closing;
+    Guild_Password_Ctrl::ask(rt, question, [list = Ref(*this), action](const std::string& typed) {
+        if (list) list->password(action, typed);
+    });
 }
 
 void Guild_List_Ctrl::password(const MemberAction& action, const std::string& typed) {

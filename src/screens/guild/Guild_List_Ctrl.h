@@ -11,8 +11,6 @@ public:
     using Guild_Ctrl::Guild_Ctrl;
 
     void update() override;
-    /// Sends the action of a confirmed prompt, for the selected member.
-    void password(const MemberAction& action, const std::string& typed);
 
 private:
     void addFrame() override;
@@ -21,6 +19,8 @@ private:
     void updateBtn();
     void select(const GuildMember& member, const Ref<DisplayObject>& rowMark);
     void prompt(const MemberAction& action);
+    /// Sends the action of a confirmed prompt, for the selected member.
+    void password(const MemberAction& action, const std::string& typed);
     void openApplications();
 
     Layer board{*this}, buttons{*this};

@@ -2,7 +2,6 @@
 
 #include "core/Main.h"
 #include "screens/guild/GuildViews.h"
-#include "screens/guild/Guild_List_Ctrl.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
 
@@ -14,9 +13,9 @@ constexpr int kTextSize = 22;
 
 }  // namespace
 
-void Guild_Password_Ctrl::ask(Main& rt, const MemberAction& action, const std::string& memberName) {
+void Guild_Password_Ctrl::ask(Main& rt, const std::string& question, Next next) {
     rt.updateGuildPassword();
-    rt.guild_Password_Ctrl->addQuestion(action, memberName);
+    rt.guild_Password_Ctrl->addQuestion(question, std::move(next));
 }
 
 void Guild_Password_Ctrl::addClose() {
@@ -28,14 +27,12 @@ void Guild_Password_Ctrl::addFrame() {
     form.addDialogRow(*this, GuildForm::Password, "管理密码：", kInputTop, kTextSize);
 }
 
-void Guild_Password_Ctrl::addQuestion(const MemberAction& action, const std::string& memberName) {
-    const std::string question = action.opening + memberName + action.closing;
+void Guild_Password_Ctrl::addQuestion(const std::string& question, Next next) {
     Pieces::addMarkedText(*this, Align::Center, kQuestion, question, kTextSize);
     FuncGame::addButtonSmall(*this, GuildViews::kDialogButtonPlace, ButtonStyle::Confirm, "确认",
-                             [this, action] { confirm(action); });
+                             [this, next = std::move(next)] { confirm(next); });
 }
 
-void Guild_Password_Ctrl::confirm(const MemberAction& action) {
-    if (form.passes(rt, std::array{GuildForm::kHasPassword}) && rt.guild_List_Ctrl)
-        rt.guild_List_Ctrl->password(action, form.text(GuildForm::Password));
+void Guild_Password_Ctrl::confirm(const Next& next) {
+    if (form.passes(rt, std::array{GuildForm::kHasPassword})) next(form.text(GuildForm::Password));
 }

@@ -1,29 +1,26 @@
 #pragma once
 
+#include <functional>
+
 #include "core/window/Win_Alert_Ctrl.h"
 #include "screens/guild/GuildForm.h"
 
-/// What an officer can do to a member, given the management password.
-struct MemberAction {
-    const char* key;
-    int code;
-    /// The question's pieces around the member's name.
-    const char *opening, *closing;
-};
-
-/// Asks for the management password before the members tab acts on its selected member.
+/// Asks for the management password before an officer acts on a member.
 class Guild_Password_Ctrl : public Win_Alert_Ctrl {
 public:
     using Win_Alert_Ctrl::Win_Alert_Ctrl;
 
-    /// Opens the prompt afresh.
-    static void ask(Main& rt, const MemberAction& action, const std::string& memberName);
+    /// What follows once the typed password passes the form's checks.
+    using Next = std::function<void(const std::string& password)>;
+
+    /// Opens the prompt afresh. Spans of `question` in braces are highlighted.
+    static void ask(Main& rt, const std::string& question, Next next);
 
 private:
     void addClose() override;
     void addFrame() override;
-    void addQuestion(const MemberAction& action, const std::string& memberName);
-    void confirm(const MemberAction& action);
+    void addQuestion(const std::string& question, Next next);
+    void confirm(const Next& next);
 
     GuildForm form;
 };

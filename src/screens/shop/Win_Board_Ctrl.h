@@ -9,6 +9,8 @@ public:
     using Win_Ctrl::Win_Ctrl;
 
     void update() override;
+    /// The home reply can open it without a tap of the player's.
+    GuideVeil guideVeil() const override { return GuideVeil::StepsAside; }
 
 private:
     void addFrame() override;

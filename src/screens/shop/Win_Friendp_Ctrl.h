@@ -22,7 +22,7 @@ public:
 private:
     void addFrame() override;
     void addCourier();
-    void updateMoney();
+    void updateMoney() override;
     void addTransfer(MC& panel, const CourierSearch& found);
 
     void search();

@@ -11,6 +11,7 @@ public:
     using Win_Ctrl::Win_Ctrl;
 
     void update() override;
+    GuideVeil guideVeil() const override { return GuideVeil::Restarts; }
 
 private:
     void addFrame() override;

@@ -82,6 +82,7 @@ void Win_Shop_Ctrl::chooseTab(int tab, int shopType) {
 void Win_Shop_Ctrl::offer(const ShopItem& item) {
     const Request purchase{
         .action = "items", .query = Query::key("a1").add("a", item.id()).add("c", 1), .code = 1};
-    FuncConfirm::addConfirmShopMC(rt, "购 买", item.value(),
-                                  [&root = rt, purchase] { FuncSetData::getData(root, purchase); });
+    FuncConfirm::addConfirmShopMC(
+        rt, "购 买", {FuncGame::getItemSmall(rt, {.id = item.id()}), item.name(), item.description()},
+        item.price(), [&root = rt, purchase] { FuncSetData::getData(root, purchase); });
 }

@@ -70,7 +70,7 @@ void Win_Tgift_Ctrl::updateList() {
     const int columns = std::clamp(tiles, 1, kTilesPerRow);
     const Point place{(kLayout.width - kTileWidth - kTilePitch * (columns - 1)) / 2,
                       tiles > kTilesPerRow ? 103.0 : 190.0};
-    contents.add(FuncGame::getGiftList(rt, gift.cards(), gift.items()), place);
+    contents.add(FuncGame::getGiftList(rt, gift.rewards()), place);
 }
 
 void Win_Tgift_Ctrl::updateGetBtn() {

@@ -9,29 +9,17 @@ namespace {
 /// Card tiles have this margin built in.
 constexpr Point kItemInset{5, 5};
 
-View itemTile(const RootBase& rt, const Value& reward) {
-    const ItemFace item{.id = reward["i"], .count = reward["m"], .name = reward["n"]};
-    return reward["t"] == kFragmentKind ? getItemChipBig(rt, item) : getItemBig(rt, item);
+View itemTile(const RootBase& rt, const RewardList::Item& item) {
+    return item.isFragment ? getItemChipBig(rt, item.face) : getItemBig(rt, item.face);
 }
 
-View cardTile(const RootBase& rt, const Value& reward) {
-    const Value fields = reward["a"].split();
-    return getCardSmall(rt, cardKindOf(reward["t"]),
-                        {.templateId = reward["i"],
-                         .level = fields[0],
-                         .name = reward["n"],
-                         .stars = fields[1],
-                         .grade = fields[2],
-                         .growth = fields[3]});
-}
-
-View rewardTiles(const RootBase& rt, const Value& cards, const Value& items, Point (*placeOf)(int slot)) {
+View rewardTiles(const RootBase& rt, const RewardList& rewards, Point (*placeOf)(int slot)) {
     View list = makeView();
     int slot = 0;
-    for (const Value& item : items)
+    for (const RewardList::Item& item : rewards.items)
         list->add(itemTile(rt, item), placeOf(slot++) + kItemInset);
-    for (int index = cards.size() - 1; index >= 0; --index)
-        list->add(cardTile(rt, cards[index]), placeOf(slot++));
+    for (auto card = rewards.cards.rbegin(); card != rewards.cards.rend(); ++card)
+        list->add(getCardSmall(rt, card->kind, card->face), placeOf(slot++));
     return list;
 }
 
@@ -48,12 +36,12 @@ Point placeInGrid(int slot) {
 
 }  // namespace
 
-View getItemList(const RootBase& rt, const Value& cards, const Value& items) {
-    return rewardTiles(rt, cards, items, placeInStrip);
+View getItemList(const RootBase& rt, const RewardList& rewards) {
+    return rewardTiles(rt, rewards, placeInStrip);
 }
 
-View getGiftList(const RootBase& rt, const Value& cards, const Value& items) {
-    return rewardTiles(rt, cards, items, placeInGrid);
+View getGiftList(const RootBase& rt, const RewardList& rewards) {
+    return rewardTiles(rt, rewards, placeInGrid);
 }
 
 }  // namespace FuncGame

@@ -1,16 +1,34 @@
 #pragma once
 
-#include "platform/io/Value.h"
+#include <vector>
+
 #include "toolkit/MC.h"
+#include "toolkit/views/ItemTiles.h"
+#include "toolkit/views/Quality.h"
 
 class RootBase;
+
+/// What a reply grants, as its tiles show it.
+struct RewardList {
+    struct Item {
+        ItemFace face;
+        bool isFragment = false;
+    };
+    struct Card {
+        CardKind kind;
+        CardFace face;
+    };
+
+    std::vector<Item> items;
+    std::vector<Card> cards;
+};
 
 /// The tiles of a reply's rewards: the items in their order, then the cards from the last to the first.
 namespace FuncGame {
 
 /// One row, 140 apart.
-View getItemList(const RootBase& rt, const Value& cards, const Value& items);
+View getItemList(const RootBase& rt, const RewardList& rewards);
 /// 190 apart: four on the first row and the rest on the second.
-View getGiftList(const RootBase& rt, const Value& cards, const Value& items);
+View getGiftList(const RootBase& rt, const RewardList& rewards);
 
 }  // namespace FuncGame

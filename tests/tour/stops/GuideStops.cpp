@@ -30,7 +30,7 @@ const Tour kGuide{"guide",
                       {"Game_Story_Ctrl_intro",
                        [](Client& client) {
                            arrive(client);
-                           client.rt().gamePlat = "wdj";
+                           client.becomePlatform("wdj");
                            client.rt().game_Story_Ctrl.update();
                            client.waitFrames(120);
                        },

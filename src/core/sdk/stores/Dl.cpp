@@ -36,4 +36,6 @@ private:
 
 }  // namespace
 
-const Store kDl{.gamePlat = "dl", .orderKey = 39, .create = makePlatform<Dl>};
+/// Its login screen names the service line only, without the player group or the official account.
+const Store kDl{
+    .gamePlat = "dl", .orderKey = 39, .create = makePlatform<Dl>, .traits = {.showsCommunityLinks = false}};

@@ -13,7 +13,7 @@ public:
 private:
     void initSdk(const HandOver&) override {
         sdk()->onStatus = [this](const std::string& code, const Value&) { dkStatusEventListener(code); };
-        call("DKSdkInit", {&store == &kDuoku ? "2188" : "3959", rt.build.appKey});
+        call("DKSdkInit", {store.appId, rt.build.appKey});
         call("DKSetScreen", {0});
     }
 
@@ -47,16 +47,17 @@ private:
     }
 };
 
-constexpr Store duokuApp(const char* gamePlat, int orderKey) {
+constexpr Store duokuApp(const char* gamePlat, int orderKey, const char* appId) {
     return {.gamePlat = gamePlat,
             .orderKey = orderKey,
             .create = makePlatform<Duoku>,
             .cannotLogIn = "调用多酷登录接口失败",
             .cannotSwitch = "调用多酷切换帐户接口失败",
-            .cannotPay = {"调用多酷接口失败", "获取多酷订单失败"}};
+            .cannotPay = {"调用多酷接口失败", "获取多酷订单失败"},
+            .appId = appId};
 }
 
 }  // namespace
 
-const Store kDuoku = duokuApp("dk", 19);
-const Store kDuoku2 = duokuApp("dk2", 37);
+const Store kDuoku = duokuApp("dk", 19, "2188");
+const Store kDuoku2 = duokuApp("dk2", 37, "3959");

@@ -22,6 +22,17 @@ public:
     void onActivate() override { call("ndToolBarShow", {1}); }
     void onDeactivate() override { call("ndToolBarHide"); }
 
+    /// The SDK shows its pause page to a player who comes back from another app.
+    void onThrottle(bool isThrottled) override {
+        if (!sdk()) return;
+        if (isThrottled) {
+            if (!call("ndCheckAppOnForeground")) isAppForeground = false;
+        } else if (!isAppForeground) {
+            call("ndPause");
+            isAppForeground = true;
+        }
+    }
+
     bool showOwnExitDialog() override {
         call("ndExit");
         return true;
@@ -32,7 +43,6 @@ private:
         sdk()->onStatus = [this](const std::string& code, const Value& level) {
             NdStatusHandler(code, level);
         };
-        Runtime::current().application.onThrottle = [this](bool isThrottled) { NdSauseHandler(isThrottled); };
         call("init91SDK", {kAppId, rt.build.appKey, 0});
         call("ndSetRestartWhenSwitchAccount", {true});
     }
@@ -66,16 +76,6 @@ private:
             {session, userId});
     }
 
-    /// The SDK shows its pause page to a player who comes back from another app.
-    void NdSauseHandler(bool isThrottled) {
-        if (isThrottled) {
-            if (!call("ndCheckAppOnForeground")) isAppForeground = false;
-        } else if (!isAppForeground) {
-            call("ndPause");
-            isAppForeground = true;
-        }
-    }
-
     void getPayApi(const PayOrder& order, int) override {
         const double price = order.amount().toNumber(), listPrice = price;
         const Value description = order.productName();
@@ -88,4 +88,8 @@ private:
 
 }  // namespace
 
-const Store kNd{.gamePlat = "nd", .orderKey = 15, .create = makePlatform<Nd>};
+/// The store updates the game itself, and has its own title for the start screen.
+const Store kNd{.gamePlat = "nd",
+                .orderKey = 15,
+                .create = makePlatform<Nd>,
+                .traits = {.checksForUpdates = false, .titleClip = "load.start_textMC2"}};

@@ -10,7 +10,7 @@
 /// What all stores share: a login and a payment that go through an SDK object, which may be missing.
 class SdkPlatform : public StorePlatform {
 public:
-    SdkPlatform(Main& rt, const Store& store) : StorePlatform(rt), store(store) {}
+    SdkPlatform(Main& rt, const Store& store) : StorePlatform(rt, store.traits), store(store) {}
 
     void init(const HandOver& source) final;
     void startLogin(const HandOver&) override;

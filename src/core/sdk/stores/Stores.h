@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "core/pay/Orders.h"
-
-class StorePlatform;
+#include "core/sdk/StorePlatform.h"
 
 /// The plain facts about a store platform.
 struct Store {
@@ -18,6 +17,9 @@ struct Store {
     const char* cannotLogIn = nullptr;
     const char* cannotSwitch = nullptr;
     Orders::Complaints cannotPay;
+    /// The game's number in the store, for a file that serves more than one app.
+    const char* appId = nullptr;
+    PlatformTraits traits;
 };
 
 /// Each is defined in the file of its name, with all that the client knows of that store.

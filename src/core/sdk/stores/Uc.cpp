@@ -80,4 +80,5 @@ const Store kUc{.gamePlat = "uc",
                 .create = makePlatform<Uc>,
                 .cannotLogIn = "调用九游UC登录接口失败",
                 .cannotSwitch = "调用九游UC切换帐户接口失败",
-                .cannotPay = {"调用九游UC接口失败", "获取九游UC订单失败"}};
+                .cannotPay = {"调用九游UC接口失败", "获取九游UC订单失败"},
+                .traits = {.hidesMaker = true}};

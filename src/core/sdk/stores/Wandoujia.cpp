@@ -41,4 +41,5 @@ const Store kWandoujia{.gamePlat = "wdj",
                        .create = makePlatform<Wandoujia>,
                        .cannotLogIn = "调用豌豆荚登录接口失败",
                        .cannotSwitch = "调用豌豆荚切换帐户接口失败",
-                       .cannotPay = {"调用豌豆荚接口失败", "获取豌豆荚订单失败"}};
+                       .cannotPay = {"调用豌豆荚接口失败", "获取豌豆荚订单失败"},
+                       .traits = {.isVariantEdition = true}};

@@ -1,6 +1,7 @@
 #include "screens/entry/guide/FuncNewhand.h"
 
 #include "core/Main.h"
+#include "platform/display/Timer.h"
 #include "platform/io/Log.h"
 #include "screens/entry/Main_Menu_Ctrl.h"
 #include "screens/entry/guide/GuideSteps.h"
@@ -38,21 +39,20 @@ void showNextStep(Main& rt) {
     FuncNewhand::getNewhand(rt);
 }
 
-/// The back key's dialog, and the windows that can open without a tap of the player's.
-bool isInterrupted(const Main& rt) {
-    const Screen* leaveDialog = rt.server_Logout_Ctrl.screen();
-    return (leaveDialog && !leaveDialog->children().empty()) || rt.win_NewLandAward_Ctrl || rt.win_Board_Ctrl;
-}
-
-/// The layer lies above every window, so it steps aside while the player has other business. The settings
-/// close the pop-ups that a step points into; after them the chain starts again from its stage.
+/// The layer lies above every window, so it steps aside while one that the player has opened is not to be
+/// covered. Each change is weighed once the turn's handlers have run, since one window often closes just
+/// before the next opens.
 void giveWayToInterruptions(Main& rt, MC& layer) {
-    layer.setVisible(!isInterrupted(rt));
-    layer.setFrameAction(0, [&rt, &layer, wasInSettings = std::make_shared<bool>()] {
-        const bool inSettings = rt.win_Set_Ctrl || rt.server_Bind_Ctrl;
-        if (std::exchange(*wasInSettings, inSettings) && !inSettings) return rt.updateGameNewhand();
-        layer.setVisible(!inSettings && !isInterrupted(rt));
-    });
+    layer.setVisible(!rt.isOpen(GuideVeil::StepsAside) && !rt.isOpen(GuideVeil::Restarts));
+    rt.onGuideVeilChange = [&rt, layer = Ref(layer),
+                            wasRestarting = std::make_shared<bool>(rt.isOpen(GuideVeil::Restarts))] {
+        if (!layer) return;
+        delayCall(*layer, 0, [&rt, &layer = *layer, wasRestarting] {
+            const bool restarting = rt.isOpen(GuideVeil::Restarts);
+            if (std::exchange(*wasRestarting, restarting) && !restarting) return rt.updateGameNewhand();
+            layer.setVisible(!restarting && !rt.isOpen(GuideVeil::StepsAside));
+        });
+    };
 }
 
 MC& addVeiledLayer(Main& rt, double veilAlpha = 1) {
