@@ -79,6 +79,19 @@ TEST_F(TextTest, BracesHighlightTenSpansAndSurviveAnyImbalance) {
     }
 }
 
+TEST_F(TextTest, MarkersByTheThousandTakeNoTime) {
+    const std::string hostile(4000, '{');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Func::highlight(label(hostile), kGold)->text(), "");
+    const std::string unmatched = std::string(2000, '{') + "}" + std::string(2000, '[');
+    EXPECT_EQ(Func::fmtTxtWithSquareBrackets4(label(unmatched), {Func::kBraces, {kRed}},
+                                              {Func::kSquareBrackets, {kGreen}})
+                  ->text()
+                  .size(),
+              3999u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+}
+
 TEST_F(TextTest, TwoPairsKeepTheirColoursUntilTheTextOrItsColourIsSet) {
     const Label line = Func::fmtTxtWithSquareBrackets4(label("≮世≯『棠：』≯好≮『"), {{U'≮', U'≯'}, {kRed}},
                                                        {{U'『', U'』'}, {kGreen}});
