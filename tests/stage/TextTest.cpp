@@ -56,6 +56,24 @@ TEST_F(TextTest, LinesBreakAsChineseIsSet) {
     EXPECT_TRUE(tooLong->block()->cutOff);
 }
 
+TEST_F(TextTest, LinesKeepMarksWithTheirTextAndNeverSplitACharacter) {
+    const struct {
+        const char* text;
+        double width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"常有宝石碎片上钩。", 175, {"常有宝石碎片上钩。"}},
+        {"1234567。", 85, {"123456", "7。"}},
+        {"12345(67", 63, {"12345", "(67"}},
+        {"👍🏽👍🏽", 30, {"👍🏽", "👍🏽"}},
+        {"🇨🇳🇯🇵\uFFFF", 30, {"🇨🇳", "🇯🇵", "\uFFFF"}},
+        {"👩\u200D👧一", 30, {"👩\u200D👧", "一"}},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        EXPECT_EQ(linesOf(label(text, width)), lines) << text;
+    }
+}
+
 TEST_F(TextTest, AlignmentSpacingAndLeadingPlaceTheGlyphs) {
     const Label text = label("一二\n三", 100);
     text->setAlign(Align::Center).setLetterSpace(4).setLeading(6);
