@@ -17,6 +17,7 @@ Value wrongValue(Dice& dice) {
         ",",
         "/",
         "{≮",
+        "🇨🇳👍🏽\uFFFF",
         "1/0",
         std::string(3000, '9'),
         0,

@@ -13,6 +13,7 @@ constexpr const char* kTyped[] = {
     "海棠依旧",
     "{≮『[<",
     "}≯』]>",
+    "🇨🇳👩\u200D👧",
     "a&b=c#d%",
     "/\\\"",
     "\xFF\xFE",

@@ -15,7 +15,7 @@ protected:
         reply(R"({"scroll": {"ts": [
             {"t": "1", "c": "{甲}得到了≮皇后≯", "ccb": {"t": "1", "c": "106003", "a": "8", "n": "皇后"}},
             {"t": "2", "s": "世界", "h": "贵人", "n": "沈棠", "v": "3", "u": "7", "c": "请安"},
-            {"t": "2", "s": "世界", "h": "0", "n": "乙", "v": "0", "u": "8", "c": "』≯≮≮『{{", "ccb": {"t": 1, "c": 106003}}]}})");
+            {"t": "2", "s": "世界", "h": "0", "n": "乙", "v": "0", "u": "8", "c": "』≮红≯『假：』{{", "ccb": {"t": 1, "c": 106003}}]}})");
     }
 };
 
@@ -24,8 +24,10 @@ TEST_F(WorldBoardTest, LinesStackUpwardsInTheirColoursAndOnlyCardNoticesTakeTaps
     EXPECT_EQ(colourOf("皇后"), 0x5DCD12U);
     EXPECT_EQ(colourOf("贵人·沈棠"), 0xA8FF00U);
     EXPECT_EQ(colourOf("乙："), 0x1ED2FFU);
+    EXPECT_EQ(colourOf("红≯"), 0xFFFFFFU);
+    EXPECT_EQ(colourOf("假："), 0xFFFFFFU);
     EXPECT_TRUE(canTap("甲得到了皇后"));
-    EXPECT_FALSE(canTap("世界乙：』≯≮≮『{{"));
+    EXPECT_FALSE(canTap("世界乙：』≮红≯『假：』{{"));
 }
 
 TEST_F(WorldBoardTest, APollKeepsWhatIsBeingTypedAndAFilterEmptiesIt) {

@@ -56,6 +56,24 @@ TEST_F(TextTest, LinesBreakAsChineseIsSet) {
     EXPECT_TRUE(tooLong->block()->cutOff);
 }
 
+TEST_F(TextTest, LinesKeepMarksWithTheirTextAndNeverSplitACharacter) {
+    const struct {
+        const char* text;
+        double width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"常有宝石碎片上钩。", 175, {"常有宝石碎片上钩。"}},
+        {"1234567。", 85, {"123456", "7。"}},
+        {"12345(67", 63, {"12345", "(67"}},
+        {"👍🏽👍🏽", 30, {"👍🏽", "👍🏽"}},
+        {"🇨🇳🇯🇵\uFFFF", 30, {"🇨🇳", "🇯🇵", "\uFFFF"}},
+        {"👩\u200D👧一", 30, {"👩\u200D👧", "一"}},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        EXPECT_EQ(linesOf(label(text, width)), lines) << text;
+    }
+}
+
 TEST_F(TextTest, AlignmentSpacingAndLeadingPlaceTheGlyphs) {
     const Label text = label("一二\n三", 100);
     text->setAlign(Align::Center).setLetterSpace(4).setLeading(6);
@@ -77,6 +95,19 @@ TEST_F(TextTest, BracesHighlightTenSpansAndSurviveAnyImbalance) {
         EXPECT_EQ(text->text(), plain);
         EXPECT_EQ(coloured(text, kGold), highlighted) << marked;
     }
+}
+
+TEST_F(TextTest, MarkersByTheThousandTakeNoTime) {
+    const std::string hostile(4000, '{');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Func::highlight(label(hostile), kGold)->text(), "");
+    const std::string unmatched = std::string(2000, '{') + "}" + std::string(2000, '[');
+    EXPECT_EQ(Func::fmtTxtWithSquareBrackets4(label(unmatched), {Func::kBraces, {kRed}},
+                                              {Func::kSquareBrackets, {kGreen}})
+                  ->text()
+                  .size(),
+              3999u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
 }
 
 TEST_F(TextTest, TwoPairsKeepTheirColoursUntilTheTextOrItsColourIsSet) {

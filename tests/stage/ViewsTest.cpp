@@ -1,5 +1,6 @@
 #include "core/records/Reward.h"
 #include "stage/ViewFixture.h"
+#include "toolkit/assets/PackageArt.h"
 #include "toolkit/views/Bars.h"
 #include "toolkit/views/CardViews.h"
 #include "toolkit/views/Counters.h"
@@ -158,6 +159,28 @@ TEST_F(ViewsTest, AGateStandsOnItsMapAndShowsItsState) {
 
     for (const double unknownMap : {999.0, 1011.0, -1e300}) {
         EXPECT_EQ(getTaskMapBuildZoneById(unknownMap)[4], (Point{461, 110}));
+    }
+}
+
+TEST_F(ViewsTest, APackageWithoutAHandleYetGivesPlaceholdersAndSaysSo) {
+    const RootBase& bare = stage().add(std::make_shared<RootBase>());
+    const struct {
+        std::function<std::string()> nameOfLookup;
+        const char *placeholder, *line;
+    } cases[] = {
+        {[&] { return getCharCardById(bare, CardPicture::Small, 1001)->name(); }, "com.icon.iconnull",
+         "itemName:com.char.char1001s er:no such symbol"},
+        {[&] { return getLvBgById(bare, "7")->name(); }, "com.icon.iconnull",
+         "imagesName:com.bg.lvbg07 er:no such symbol"},
+        {[&] { return getFightCardById(bare, "fight.102001_stand")->name(); }, "com.icon.nullClip",
+         "actionName:com.fight.102001_stand er:no such symbol"},
+        {[&] { return getSoundCardById(bare, "sound.bgmusic1") ? "a sound" : ""; }, "",
+         "soundName:com.sound.bgmusic1 er:no such symbol"},
+    };
+    for (const auto& [nameOfLookup, placeholder, line] : cases) {
+        const CapturedLog log;
+        EXPECT_EQ(nameOfLookup(), placeholder);
+        EXPECT_THAT(log.missingSymbols(), ElementsAre(line));
     }
 }
 

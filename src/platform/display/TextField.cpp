@@ -33,10 +33,17 @@ void TextField::replaceText(std::string_view text, int size, Colour colour) {
     contentChanged();
 }
 
-void TextField::eraseRange(std::size_t begin, std::size_t end) {
-    end = std::min(end, content.size());
-    if (begin >= end) return;
-    content.erase(content.begin() + begin, content.begin() + end);
+void TextField::eraseAt(std::span<const std::size_t> positions) {
+    if (positions.empty()) return;
+    std::size_t kept = std::min(positions.front(), content.size());
+    for (std::size_t at = kept, next = 0; at < content.size(); ++at) {
+        if (next < positions.size() && positions[next] == at) {
+            ++next;
+        } else {
+            content[kept++] = content[at];
+        }
+    }
+    content.resize(kept);
     contentChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/display/DisplayObject.h"
@@ -22,7 +23,8 @@ public:
     const StyledText& styledText() const { return content; }
 
     void replaceText(std::string_view text, int size, Colour colour);
-    void eraseRange(std::size_t begin, std::size_t end);
+    /// Erases the characters at these ascending positions in one pass.
+    void eraseAt(std::span<const std::size_t> positions);
     void formatRange(std::size_t begin, std::size_t end, const TextFormat& format);
 
     const Paragraph& paragraphFormat() const { return paragraph; }

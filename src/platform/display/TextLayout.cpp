@@ -2,6 +2,7 @@
 
 #include <linebreak.h>
 
+#include "platform/display/Clusters.h"
 #include "platform/display/Fonts.h"
 
 namespace {
@@ -18,23 +19,52 @@ bool isBlank(char32_t character) {
     return character <= U' ' || character == U'\u3000';
 }
 
-/// For each character, whether a line may or must end after it.
-std::vector<char> findBreaks(const StyledText& text) {
-    [[maybe_unused]] static const bool initialised = (init_linebreak(), true);
-    std::vector<utf32_t> characters;
+/// Marks that may not start a line, and marks that may not end one.
+constexpr std::u32string_view kClosing = U"，。！？、；：）』」》〉】〕〗〙〛｝］”’…‥·,.!?;:)]}%";
+constexpr std::u32string_view kOpening = U"（『「《〈【〔〖〘〚｛［“‘([{";
+constexpr std::u32string_view kHalfInked = U"，。、）』」》〉】〕〗〙〛｝］";
+
+bool isAmong(char32_t character, std::u32string_view marks) {
+    return marks.find(character) != marks.npos;
+}
+
+std::u32string charactersOf(const StyledText& text) {
+    std::u32string characters;
     characters.reserve(text.size());
     for (const StyledCharacter& styled : text) {
-        characters.push_back(styled.character);
+        characters += styled.character;
     }
-    std::vector<char> breaks(text.size());
-    set_linebreaks_utf32(characters.data(), characters.size(), "zh", breaks.data());
+    return characters;
+}
+
+/// The line breaker aborts on regional indicators and on U+FFFF; an ideograph breaks as they should.
+utf32_t breakableStandIn(char32_t character) {
+    const bool aborts = (character >= 0x1F1E6 && character <= 0x1F1FF) || character == 0xFFFF;
+    return aborts ? U'一' : character;
+}
+
+/// For each character, whether a line may or must end after it; never inside a cluster.
+std::vector<char> findBreaks(const std::u32string& characters, const std::vector<bool>& clusterStarts) {
+    [[maybe_unused]] static const bool initialised = (init_linebreak(), true);
+    std::vector<utf32_t> codes(characters.size());
+    std::ranges::transform(characters, codes.begin(), breakableStandIn);
+    std::vector<char> breaks(codes.size());
+    set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        if (!clusterStarts[i + 1] && breaks[i] == LINEBREAK_ALLOWBREAK) breaks[i] = LINEBREAK_NOBREAK;
+    }
     return breaks;
 }
 
 class Typesetter {
 public:
     Typesetter(const StyledText& text, const Paragraph& paragraph, Fonts& fonts)
-        : text(text), paragraph(paragraph), fonts(fonts), breaks(findBreaks(text)) {}
+        : text(text),
+          paragraph(paragraph),
+          fonts(fonts),
+          characters(charactersOf(text)),
+          clusterStarts(findClusterStarts(characters)),
+          breaks(findBreaks(characters, clusterStarts)) {}
 
     TextBlock run() && {
         double top = kTextGutter;
@@ -59,17 +89,44 @@ private:
         return character < U' ' ? 0 : fonts.advance(character) * size + paragraph.letterSpacing;
     }
 
+    /// A full-width closing mark draws in the half next to what it closes, so at the end of a line it may
+    /// give up the other half rather than go down alone with the character before it.
+    double squeezable(std::size_t index) const {
+        return isAmong(characters[index], kHalfInked)
+                   ? fonts.advance(characters[index]) * text[index].size / 2
+                   : 0;
+    }
+
     std::size_t lineEnd(std::size_t begin) const {
         double width = -paragraph.letterSpacing;
         std::size_t lastChance = begin;
         for (std::size_t i = begin; i < text.size(); ++i) {
             width += advance(i);
-            const bool overflows = width > paragraph.box.width + kTolerance && text[i].character > U' ';
-            if (paragraph.wordWrap && overflows && i > begin) return lastChance > begin ? lastChance : i;
+            const bool overflows =
+                width - squeezable(i) > paragraph.box.width + kTolerance && text[i].character > U' ';
+            if (paragraph.wordWrap && overflows && i > begin)
+                return lastChance > begin ? lastChance : forcedEnd(begin, i);
             if (breaks[i] == LINEBREAK_MUSTBREAK) return i + 1;
             if (breaks[i] == LINEBREAK_ALLOWBREAK) lastChance = i + 1;
         }
         return text.size();
+    }
+
+    /// Where to cut a line that no break opportunity lets fit: as late as fits, between clusters, with no
+    /// closing mark to start the next line nor an opening one to end this. Failing that, between clusters.
+    std::size_t forcedEnd(std::size_t begin, std::size_t overflow) const {
+        std::size_t betweenClusters = begin;
+        for (std::size_t end = overflow; end > begin; --end) {
+            if (!clusterStarts[end]) continue;
+            if (!isAmong(characters[end], kClosing) && !isAmong(characters[end - 1], kOpening)) return end;
+            if (betweenClusters == begin) betweenClusters = end;
+        }
+        if (betweenClusters > begin) return betweenClusters;
+        std::size_t end = begin + 1;
+        while (end < characters.size() && !clusterStarts[end]) {
+            ++end;
+        }
+        return end;
     }
 
     int largestSize(std::size_t begin, std::size_t end) const {
@@ -104,6 +161,8 @@ private:
     const StyledText& text;
     const Paragraph& paragraph;
     Fonts& fonts;
+    const std::u32string characters;
+    const std::vector<bool> clusterStarts;
     const std::vector<char> breaks;
     TextBlock block;
 };

@@ -1,11 +1,12 @@
 #include "screens/common/MessageLine.h"
 
 #include "core/records/Presence.h"
+#include "platform/io/Utf8.h"
 #include "toolkit/text/Highlight.h"
 
 namespace {
 
-constexpr Func::Markers kAngles{U'<', U'>'}, kCrossedAngles{U'≮', U'≯'}, kCorners{U'『', U'』'};
+constexpr Func::Markers kAngles{U'<', U'>'}, kCrossedAngles{U'≮', U'≯'};
 
 struct SenderColours {
     Colour channel, sender;
@@ -23,16 +24,38 @@ Label noticeLine(const Rect& box, const WorldMessage& notice, const MessageStyle
         {Func::kBraces, {style.braced}});
 }
 
+struct Piece {
+    std::string text;
+    Colour colour;
+};
+
+/// A label of pieces in their own colours. Nothing in a piece is read as a marker, so a player's own text
+/// stays as typed.
+Label piecesLabel(const Rect& box, int size, const std::vector<Piece>& pieces) {
+    std::string line;
+    for (const Piece& piece : pieces) {
+        line += Utf8::repair(piece.text);
+    }
+    const Label label = FuncText::getTextField(box, line, kWhite, size);
+    std::size_t begin = 0;
+    for (const auto& [text, colour] : pieces) {
+        const std::size_t end = begin + Utf8::length(text);
+        label->formatRange(begin, end, {.colour = colour});
+        begin = end;
+    }
+    return label;
+}
+
 Label playerLine(const Rect& box, const WorldMessage& message, const Value& ownId, int size) {
     const std::string honour =
         isSetByValue(message.senderHonour()) ? message.senderHonour().text() + "·" : "";
     const std::string vip = isSetByValue(message.senderVip()) ? "(V" + message.senderVip().text() + ")" : "";
-    const std::string line =
-        "≮" + message.channel() + "≯『" + honour + message.senderName() + vip + "：』" + message.text();
     const SenderColours others = honour.empty() ? kOrdinary : kHonoured;
     const SenderColours colours = message.senderId() == ownId ? kOwn : others;
-    return Func::fmtTxtWithSquareBrackets4(FuncText::getTextField(box, line, kWhite, size),
-                                           {kCrossedAngles, {colours.channel}}, {kCorners, {colours.sender}});
+    return piecesLabel(box, size,
+                       {{message.channel(), colours.channel},
+                        {honour + message.senderName() + vip + "：", colours.sender},
+                        {message.text(), kWhite}});
 }
 
 }  // namespace

@@ -15,10 +15,6 @@ constexpr Milliseconds kStepPeriod = 3;
 constexpr std::size_t kMaxPackageBytes = 64 << 20;
 constexpr const char* kDownloadFolder = "packages/";
 
-void reportMiss(const char* lookup, const std::string& symbol) {
-    Log::debug(lookup + symbol + " er:no such symbol");
-}
-
 }  // namespace
 
 LoadElement::LoadElement(DisplayObject& host, PackageOwner& owner, const std::string& location,
@@ -74,7 +70,7 @@ void LoadElement::loadMore() {
     owner.setChildProgress(Format::fixed(rate, 2), progress.totalBytes, packName);
     if (!progress.done) return;
     timer.stop();
-    loaded = true;
+    loadedPackage = package;
     owner.elementLoaded();
 }
 
@@ -82,31 +78,4 @@ void LoadElement::fail(const std::string& reason) {
     timer.stop();
     Log::error("cannot read the package " + reason);
     owner.elementFailed(packName);
-}
-
-PictureData LoadElement::pictureOrPlaceholder(const std::string& symbol, const char* lookup) const {
-    if (PictureData picture = loaded ? package->picture(symbol) : nullptr) return picture;
-    reportMiss(lookup, symbol);
-    return FuncRes::placeholderPicture();
-}
-
-PictureData LoadElement::item(const std::string& symbol) const {
-    return pictureOrPlaceholder(symbol, "itemName:");
-}
-
-Image LoadElement::images(const std::string& symbol) const {
-    return FuncRes::getRes(pictureOrPlaceholder(symbol, "imagesName:"));
-}
-
-View LoadElement::movie(const std::string& symbol) const {
-    if (TimelineData timeline = loaded ? package->timeline(symbol) : nullptr)
-        return FuncRes::getClip(std::move(timeline));
-    reportMiss("actionName:", symbol);
-    return FuncRes::getClip(Runtime::current().library.timeline("com.icon.nullClip"));
-}
-
-SoundData LoadElement::sound(const std::string& symbol) const {
-    SoundData found = loaded ? package->sound(symbol) : nullptr;
-    if (!found) reportMiss("soundName:", symbol);
-    return found;
 }

@@ -4,9 +4,7 @@
 
 #include "platform/display/Timer.h"
 #include "platform/io/HttpClient.h"
-#include "toolkit/assets/FuncRes.h"
-
-class Package;
+#include "toolkit/assets/PackageSymbols.h"
 
 /// Who hears how the loading of a package goes.
 class PackageOwner {
@@ -22,9 +20,8 @@ protected:
     ~PackageOwner() = default;
 };
 
-/// Loads one asset package between frames, then answers lookups by whole symbol name. A miss, and any lookup
-/// before the end, gives a placeholder and one debug line.
-class LoadElement {
+/// Loads one asset package between frames, then answers lookups by whole symbol name.
+class LoadElement : public PackageSymbols {
 public:
     /// A file's "?v=" suffix is ignored. A server's package is first fetched into the data folder, and its
     /// location is never taken for a file.
@@ -34,13 +31,6 @@ public:
     LoadElement(DisplayObject& host, PackageOwner& owner, const std::string& location, std::string packName,
                 Source source = Source::File);
 
-    bool isLoaded() const { return loaded; }
-
-    PictureData item(const std::string& symbol) const;
-    Image images(const std::string& symbol) const;
-    View movie(const std::string& symbol) const;
-    SoundData sound(const std::string& symbol) const;
-
 private:
     void fetch(const std::string& url);
     void onFetched(const HttpResponse& response);
@@ -48,13 +38,12 @@ private:
     void open(const std::string& path);
     void loadMore();
     void fail(const std::string& reason);
-    PictureData pictureOrPlaceholder(const std::string& symbol, const char* lookup) const;
 
     DisplayObject& host;
     PackageOwner& owner;
     std::string file, packName;
     std::unique_ptr<HttpRequest> download;
+    /// The package being checked; it answers lookups once the check is done.
     std::shared_ptr<Package> package;
     Timer timer;
-    bool loaded = false;
 };

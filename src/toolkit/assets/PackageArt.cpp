@@ -6,8 +6,14 @@
 namespace FuncGame {
 namespace {
 
+/// A package whose handle does not exist yet answers as one that has not loaded.
+const PackageSymbols& symbolsOf(const std::unique_ptr<LoadElement>& package) {
+    static const PackageSymbols unloaded;
+    return package ? *package : unloaded;
+}
+
 Image pictureOf(const std::unique_ptr<LoadElement>& package, std::string_view name) {
-    return FuncRes::getRes(package ? package->item(FuncRes::symbolOf(name)) : FuncRes::placeholderPicture());
+    return FuncRes::getRes(symbolsOf(package).item(FuncRes::symbolOf(name)));
 }
 
 std::string cardName(const char* family, CardPicture type, const Value& id) {
@@ -47,8 +53,7 @@ Image getItemById(const RootBase& rt, const Value& id) {
 }
 
 Image getResourceById(const RootBase& rt, std::string_view name) {
-    if (!rt.packCardResource) return FuncRes::getRes(FuncRes::placeholderPicture());
-    return rt.packCardResource->images(FuncRes::symbolOf(name));
+    return symbolsOf(rt.packCardResource).images(FuncRes::symbolOf(name));
 }
 
 Image getOtherCardById(const RootBase& rt, std::string_view name) {
@@ -56,11 +61,11 @@ Image getOtherCardById(const RootBase& rt, std::string_view name) {
 }
 
 View getFightCardById(const RootBase& rt, std::string_view name) {
-    return rt.packCardFight ? rt.packCardFight->movie(FuncRes::symbolOf(name)) : makeView();
+    return symbolsOf(rt.packCardFight).movie(FuncRes::symbolOf(name));
 }
 
 SoundData getSoundCardById(const RootBase& rt, std::string_view name) {
-    return rt.packCardSound ? rt.packCardSound->sound(FuncRes::symbolOf(name)) : nullptr;
+    return symbolsOf(rt.packCardSound).sound(FuncRes::symbolOf(name));
 }
 
 Image getLvBgById(const RootBase& rt, const Value& grade) {

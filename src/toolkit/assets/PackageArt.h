@@ -5,7 +5,8 @@
 
 class RootBase;
 
-/// Pictures and clips of the eight asset packages. Before a package has loaded, they are placeholders.
+/// Pictures and clips of the eight asset packages. Before a package has loaded, and for a symbol it lacks,
+/// they are placeholders, each with one debug line.
 namespace FuncGame {
 
 enum class CardPicture { Big, Small };

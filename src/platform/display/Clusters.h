@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+/// For each character, whether it begins what a reader sees as one character: a base with its combining
+/// marks, an emoji sequence, a flag or a Hangul syllable. Text is never split inside one.
+std::vector<bool> findClusterStarts(std::u32string_view text);
