@@ -1,7 +1,7 @@
 #include "screens/guild/GuildTable.h"
 
 #include "screens/guild/GuildViews.h"
-#include "toolkit/DragList.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/views/Pieces.h"
 
 using GuildViews::addCentred;
@@ -32,17 +32,18 @@ void GuildTable::addCaptions(Container& parent, int size) const {
 }
 
 void GuildTable::addRows(Container& parent, const Value& entries, const RowPainter& paint) const {
-    MC& list =
-        Func::addDragList(parent, {origin.x, origin.y, width(), pitch * rowsInView}, entries.size(), pitch);
-    for (int index = 0; index < entries.size(); ++index) {
-        MC& row = list.addGroup({0, pitch * index});
-        row.add(FuncRes::getBlank({0, 0, width(), pitch}));
-        if (bar) {
-            Bitmap& ground = Pieces::addPicture(row, bar);
-            ground.setY((pitch - ground.height()) / 2);
-        }
-        paint(row, entries[index]);
-    }
+    addRows(parent, entries, [paint](MC& row, const Value& entry, int) { paint(row, entry); });
+}
+
+void GuildTable::addRows(Container& parent, const Value& entries, const IndexedRowPainter& paint) const {
+    Func::addDragList(parent, {origin.x, origin.y, width(), pitch * rowsInView}, entries.size(), pitch,
+                      [table = *this, entries, paint](MC& row, int index) {
+                          if (table.bar) {
+                              Bitmap& ground = Pieces::addPicture(row, table.bar);
+                              ground.setY((table.pitch - ground.height()) / 2);
+                          }
+                          paint(row, entries[index], index);
+                      });
 }
 
 void GuildTable::addCells(Container& row, std::initializer_list<Cell> cells) const {

@@ -17,6 +17,7 @@ struct GuildTable {
         Colour colour = kWhite;
     };
     using RowPainter = std::function<void(MC& row, const Value& entry)>;
+    using IndexedRowPainter = std::function<void(MC& row, const Value& entry, int index)>;
 
     static constexpr Colour kCaptionColour = 0xFF4800;
     /// The own guild's row under a ranking.
@@ -35,8 +36,10 @@ struct GuildTable {
     void addBoard(Container& window) const;
     /// The captions stand on a band above the first row.
     void addCaptions(Container& parent, int size) const;
-    /// A row for each entry, dragged a row at a time when there are more than fit.
+    /// A row for each entry, dragged a row at a time when there are more than fit. Rows are painted as they
+    /// come into view, so `paint` must not count on being called in order, or only once.
     void addRows(Container& parent, const Value& entries, const RowPainter& paint) const;
+    void addRows(Container& parent, const Value& entries, const IndexedRowPainter& paint) const;
     /// Fills a row's columns from the left.
     void addCells(Container& row, std::initializer_list<Cell> cells) const;
     void addCell(Container& row, std::size_t column, const Cell& cell) const;

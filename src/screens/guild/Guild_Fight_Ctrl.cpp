@@ -59,15 +59,15 @@ void Guild_Fight_Ctrl::update() {
 void Guild_Fight_Ctrl::updateBosses() {
     MC& view = bosses.rebuild();
     addClip(view, "bg.winboardNS1MC", kListFramePlace);
-    int index = 0;
-    kBossList.addRows(view, GuildCampaign{rt.oGbinfo}.rows(), [&](MC& row, const Value& entry) {
+    const GuildTable::IndexedRowPainter addBoss = [this](MC& row, const Value& entry, int index) {
         const GuildBoss boss{entry};
         row.add(getCardGuild(rt, RowState::Normal, boss.face(), boss.progress()), {2, 6});
-        Func::click(row, [this, chosen = index++] {
+        Func::click(row, [this, chosen = index] {
             currentFbId = chosen;
             updatePane();
         });
-    });
+    };
+    kBossList.addRows(view, GuildCampaign{rt.oGbinfo}.rows(), addBoss);
 }
 
 void Guild_Fight_Ctrl::updatePane() {
