@@ -25,13 +25,11 @@ View cardTile(const RootBase& rt, const Value& reward) {
                          .growth = fields[3]});
 }
 
+/// Only the slots that can show are built: whatever lies beyond the screen's width never does.
 View rewardTiles(const RootBase& rt, const Value& cards, const Value& items, Point (*placeOf)(int slot)) {
     View list = makeView();
-    int slot = 0;
-    for (const Value& item : items)
-        list->add(itemTile(rt, item), placeOf(slot++) + kItemInset);
-    for (int index = cards.size() - 1; index >= 0; --index)
-        list->add(cardTile(rt, cards[index]), placeOf(slot++));
+    for (int slot = 0; slot < cards.size() + items.size() && placeOf(slot).x < kLayout.width; ++slot)
+        addRewardTile(*list, rt, cards, items, slot, placeOf(slot));
     return list;
 }
 
@@ -47,6 +45,15 @@ Point placeInGrid(int slot) {
 }
 
 }  // namespace
+
+void addRewardTile(Container& parent, const RootBase& rt, const Value& cards, const Value& items, int slot,
+                   Point slotPlace) {
+    if (slot < items.size()) {
+        parent.add(itemTile(rt, items[slot]), slotPlace + kItemInset);
+    } else if (const int card = cards.size() - 1 - (slot - items.size()); card >= 0) {
+        parent.add(cardTile(rt, cards[card]), slotPlace);
+    }
+}
 
 View getItemList(const RootBase& rt, const Value& cards, const Value& items) {
     return rewardTiles(rt, cards, items, placeInStrip);
