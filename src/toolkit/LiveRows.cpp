@@ -28,9 +28,12 @@ Func::Slots Func::slotsWithin(int count, double start, double pitch, double from
 LiveRows::LiveRows(int count, double pitch, Func::Axis axis, RowBuilder build)
     : rows(keptRows(count)), pitch(pitch), axis(axis), build(std::move(build)) {}
 
-void LiveRows::showInBoard(double listPosition, double boardLength) {
-    const double offset = listPosition + (axis == Func::Axis::Horizontal ? x() : y());
-    show(-offset - pitch, -offset + boardLength + pitch);
+void LiveRows::showInBoard(double listPosition, double boardLength, double step) {
+    // Always as many, so that a long list costs what a short one does at any position.
+    if (!(step > 0)) step = pitch;
+    const double from = std::floor(-listPosition / step) * step;
+    const double ownPosition = axis == Func::Axis::Horizontal ? x() : y();
+    show(from - ownPosition, from + step + boardLength - ownPosition);
 }
 
 void LiveRows::show(double from, double to) {
@@ -56,9 +59,9 @@ View LiveRows::buildRow(int index) const {
 
 void Func::dragShowingRows(MC& list, Scroll scroll, double boardLength, std::vector<LiveRows*> rows) {
     const bool isHorizontal = scroll.axis == Axis::Horizontal;
-    const auto showRows = [&list, boardLength, isHorizontal, rows = std::move(rows)] {
+    const auto showRows = [&list, boardLength, isHorizontal, step = scroll.step, rows = std::move(rows)] {
         for (LiveRows* live : rows)
-            live->showInBoard(isHorizontal ? list.x() : list.y(), boardLength);
+            live->showInBoard(isHorizontal ? list.x() : list.y(), boardLength, step);
     };
     showRows();
     drag(list, scroll, showRows);

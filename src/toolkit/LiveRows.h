@@ -29,9 +29,10 @@ public:
 
     int count() const { return rows; }
 
-    /// Keeps the rows that show through a board `boardLength` long, when the dragged list that holds this
-    /// container lies at `listPosition` along the axis. A row beyond each end is kept for the glide.
-    void showInBoard(double listPosition, double boardLength);
+    /// Keeps the rows that show through a board `boardLength` long while the dragged list that holds this
+    /// container lies at `listPosition` along the axis, and wherever its glide can take it: to a whole
+    /// `step` either side.
+    void showInBoard(double listPosition, double boardLength, double step);
 
 private:
     /// Keeps the rows that lie at least partly between `from` and `to`, along the axis in own coordinates.
