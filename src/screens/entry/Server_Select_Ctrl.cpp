@@ -42,13 +42,14 @@ void Server_Select_Ctrl::update() {
 }
 
 void Server_Select_Ctrl::addRow(MC& row, int rowIndex) {
-    row.add(FuncRes::getBlank({0, 0, 900, 104}));
     const int first = rowIndex * kGrid.columns, end = std::min(first + kGrid.columns, rt.oServer.size());
     for (int index = first; index < end; ++index)
         addCell(row.addGroup(kGrid.place(index - first)), Zone{rt.oServer[index]}, index);
 }
 
 void Server_Select_Ctrl::addCell(MC& cell, const Zone& zone, int index) {
+    // A tap beside the row's last zone picks its first.
+    if (index % kGrid.columns == 0) cell.add(FuncRes::getBlank({0, 0, 900, 104}));
     cell.add(FuncRes::getResByName(zone.state() <= Zone::kHot ? "bg.barselectrun" : "bg.barselectstop"),
              {10, 7});
     cell.add(zoneStateIcon(zone.state()), {28, 20});
