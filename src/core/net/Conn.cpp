@@ -12,6 +12,10 @@
 
 namespace {
 
+/// More than any list of the game holds. A reply within the size limit could list millions of empty objects,
+/// which would cost seconds and gigabytes to build.
+constexpr std::size_t kMostListItems = 1 << 16;
+
 std::optional<Value> unreadable(const Request& request, const std::string& reason) {
     Log::warning("request \"" + request.source() + "\" failed: " + reason);
     return std::nullopt;
@@ -27,7 +31,7 @@ std::optional<Value> decode(const Request& request, const HttpResponse& response
     if (json == variables->end() || json->second.empty() || json->second == "[]" || json->second == "{}")
         return Value();
 
-    const auto reply = Value::parse(json->second);
+    const auto reply = Value::parse(json->second, kMostListItems);
     if (!reply || !reply->isObject()) return unreadable(request, "the reply is no JSON object");
     if (Log::isVerbose()) {
         Log::debug(SecretMask::reply(*reply).json());
