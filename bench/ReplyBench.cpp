@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 #include "Measure.h"
@@ -59,6 +61,53 @@ void replyOfAThousandCards(benchmark::State& state) {
         client.settle();
     }
 }
+
+/// `{"<object>": {"<key>": [{}, {}, ...]}}`, as long as a reply may be: `{}` and `,` pass the wire unencoded.
+std::string longestList(const std::string& object, const std::string& key) {
+    const std::string head = R"({")" + object + R"(": {")" + key + R"(": [)", tail = "]}}";
+    std::string reply = head;
+    reply.reserve(HttpClient::kMaxBodyBytes);
+    while (reply.size() + 3 + tail.size() + 2 < HttpClient::kMaxBodyBytes)
+        reply += "{},";
+    reply.pop_back();
+    return reply + tail;
+}
+
+/// From the bytes of the longest list to the screen drawn, what that costs in memory, and the next frame.
+void replyOfTheLongestList(benchmark::State& state, const std::string& stopName, const std::string& reply) {
+    for (auto _ : state) {
+        DrawnClient client;
+        HttpClient::Completion deliver;
+        client.network.onAnswer = [&](const HttpResponse&, const HttpClient::Completion& completion) {
+            if (client.rt().load_Ctrl) deliver = completion;
+        };
+        std::ranges::find(Tour::stops(), stopName, &TourStop::name)->walk(client);
+        client.network.onAnswer = nullptr;
+        client.draw();
+        const HttpResponse response = Client::replyOf(reply);
+        const double megabytes = residentMegabytes();
+        state.SetIterationTime(millisecondsFor([&] {
+                                   deliver(response);
+                                   client.draw();
+                               }) /
+                               1000);
+        state.counters["growth_MB"] = residentMegabytes() - megabytes;
+        state.counters["frame_ms"] = millisecondsFor([&] { client.stage().frame(kLayout); });
+    }
+}
+
+BENCHMARK_CAPTURE(replyOfTheLongestList, activities, "Win_Board_Ctrl", longestList("board", "ts"))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(replyOfTheLongestList, ladder, "Win_Ranking_Ctrl", longestList("ranking", "ts"))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(replyOfTheLongestList, gains, "Win_Award_Ctrl", longestList("pgain", "ts"))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(slowestReplyOfTheTour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(replyOfAThousandCards)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -5,7 +5,6 @@
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 #include "toolkit/FuncTween.h"
-#include "toolkit/assets/FuncRes.h"
 
 namespace {
 
@@ -71,13 +70,4 @@ void Func::drag(MC& list, Scroll scroll, std::function<void()> moved) {
                           [state = std::make_shared<DragList>(list, scroll, std::move(moved))](const Event&) {
                               state->press();
                           });
-}
-
-MC& Func::addDragList(Container& parent, const Rect& area, int rows, double pitch) {
-    MC& frame = parent.add(makeView(), area.origin());
-    frame.setMask({0, 0, area.width, area.height});
-    MC& list = frame.addGroup();
-    list.add(FuncRes::getBlank({0, 0, area.width, pitch * rows}));
-    drag(list, scrollRows(rows, static_cast<int>(area.height / pitch), pitch));
-    return list;
 }

@@ -22,7 +22,4 @@ Scroll scrollRows(int rows, int visibleRows, double step, Axis axis = Axis::Vert
 /// and its release a click on nothing. `moved` runs each time the list has followed the pointer.
 void drag(MC& list, Scroll scroll, std::function<void()> moved = {});
 
-/// The holder for `rows` rows, masked to `area`. It can be dragged where they do not fit.
-MC& addDragList(Container& parent, const Rect& area, int rows, double pitch);
-
 }  // namespace Func

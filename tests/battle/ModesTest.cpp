@@ -39,6 +39,23 @@ TEST_F(ModesTest, TheAwardCountsUpAndClosesOnAnyTap) {
     EXPECT_FALSE(rt().win_Award_Ctrl);
 }
 
+TEST_F(ModesTest, AnAwardOfThousandsBuildsTheTilesInViewAndDragsToItsLast) {
+    signIn();
+    std::string items;
+    for (int number = 1; number <= 5000; ++number)
+        items +=
+            (number > 1 ? R"(, {"n": "第)" : R"({"n": "第)") + std::to_string(number) + R"(件", "m": 1})";
+    const int objects = DisplayObject::liveCount();
+    award(R"("pgain": {"e": 1, "ts": [)" + items + "]}");
+    EXPECT_TRUE(shows("第1件") && shows("第5件"));
+    EXPECT_FALSE(shows("第6件"));
+    EXPECT_LT(DisplayObject::liveCount() - objects, 1000);
+
+    drag({800, 460}, {-1e6, 460});
+    EXPECT_TRUE(shows("第4996件") && shows("第5000件"));
+    EXPECT_LT(DisplayObject::liveCount() - objects, 1000);
+}
+
 TEST_F(ModesTest, TheLevelUpShowsOnceAndAlwaysHasAWayOut) {
     signIn();
     award(R"("step": 30, "uplvl": 11, "cub": {"l": 11}, "pgain": {"e": 1})");

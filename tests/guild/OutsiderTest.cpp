@@ -93,6 +93,18 @@ TEST_F(OutsiderTest, AppliesToTheChosenGuildAndCancels) {
     EXPECT_EQ(count("宗府名称"), 1);
 }
 
+TEST_F(OutsiderTest, AChosenGuildKeepsItsMarkWhenItsRowScrollsBack) {
+    enterAs(kOutsider);
+    exchange("加入", "glist",
+             R"({"glist": {"ts": [{"i": 5, "n": "甲", "f": 0}, {}, {}, {}, {}, {"n": "末"}]}})");
+    tap("甲");
+    drag({480, 420}, {480, 150});
+    EXPECT_TRUE(shows("末") && !shows("甲"));
+    drag({480, 250}, {480, 520});
+    EXPECT_EQ(count("btn.checkround"), 1);
+    exchange("加入", "action&key=j2&a=5", R"({"key": "j2"})");
+}
+
 TEST_F(OutsiderTest, TheRankingScrollsOverAFixedOwnRow) {
     enterAs(kOutsider);
     exchange("排行", "gorder", R"({"gorder": {"us": []}})");

@@ -3,12 +3,15 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Timer.h"
 #include "support/Driver.h"
+#include "toolkit/Colours.h"
 #include "toolkit/DragList.h"
 #include "toolkit/Func.h"
 #include "toolkit/FuncTween.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/RootBase.h"
 #include "toolkit/Toast.h"
 #include "toolkit/assets/PackageArt.h"
+#include "toolkit/text/FuncText.h"
 #include "toolkit/views/Backdrop.h"
 
 using testing::ElementsAre;
@@ -191,6 +194,31 @@ TEST_F(DisplayTest, AListRemovedInMidDragIsLeftAlone) {
     settle();
     stage().pointerUp({100, 50});
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(DisplayTest, AListBuildsTheRowsInViewAndReachesItsLastOne) {
+    constexpr int kRows = 1'000'000;
+    constexpr double kPitch = 40;
+    std::vector<int> built;
+    Func::addDragList(stage(), {0, 100, 400, 5 * kPitch}, kRows, kPitch, [&](MC& row, int index) {
+        built.push_back(index);
+        row.add(FuncText::getTextField({0, 0, 400, kPitch}, "row " + std::to_string(index), kWhite, 20));
+    });
+    // Five rows show, and one beyond them waits for the glide.
+    EXPECT_THAT(texts(), ElementsAre("row 0", "row 1", "row 2", "row 3", "row 4"));
+    EXPECT_THAT(built, ElementsAre(0, 1, 2, 3, 4, 5));
+
+    drag({200, 290}, {200, 140});
+    EXPECT_THAT(texts(), ElementsAre("row 4", "row 5", "row 6", "row 7", "row 8"));
+    drag({200, 140}, {200, 290});
+    EXPECT_THAT(texts(), ElementsAre("row 0", "row 1", "row 2", "row 3", "row 4"));
+
+    // An absurdly long list keeps its first rows, and the last of them comes to rest at the bottom.
+    built.clear();
+    drag({200, 290}, {200, -1e9});
+    EXPECT_THAT(texts(), ElementsAre("row 9995", "row 9996", "row 9997", "row 9998", "row 9999"));
+    EXPECT_LT(built.size(), 10u);
+    EXPECT_THAT(log.containing("1000000 rows"), testing::SizeIs(1));
 }
 
 TEST_F(DisplayTest, ANewToastCutsTheOldOneShortAndLastsItsOwnTime) {

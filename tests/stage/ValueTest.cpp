@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/Value.h"
+#include "support/Fakes.h"
 
 namespace {
 
@@ -110,6 +111,18 @@ TEST(Value, RefusesWhatIsNotJson) {
          std::vector<std::string>{"", "<html>", R"({"a": 1)", "[1] 2", "\xFF", bottomless}) {
         EXPECT_FALSE(Value::parse(text).has_value()) << text.substr(0, 20);
     }
+}
+
+TEST(Value, ALongListKeepsItsFirstItemsAndWhatFollowsIt) {
+    const CapturedLog log;
+    const auto value =
+        Value::parse(R"({"ts": [1, {"a": [5, 6, 7]}, [8], {"b": {}}, 9], "k": [1, 2], "n": "x"})", 2);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->json(), R"({"ts":[1,{"a":[5,6]}],"k":[1,2],"n":"x"})");
+    EXPECT_EQ(log.containing("a list of 5 entries keeps its first 2").size(), 1u);
+
+    const std::string bottomless = "[1, " + std::string(100'000, '[') + std::string(100'000, ']') + "]";
+    EXPECT_FALSE(Value::parse(bottomless, 1).has_value());
 }
 
 TEST(Value, BrokenCharactersCostOnlyThemselves) {

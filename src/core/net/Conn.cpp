@@ -14,6 +14,10 @@ namespace {
 
 constexpr const char* kNoData = "请求超时。";
 
+/// More than any list of the game holds. A reply within the size limit could list millions of empty objects,
+/// which would cost seconds and gigabytes to build.
+constexpr std::size_t kMostListItems = 1 << 16;
+
 /// The reply's object; an absent value for a reply that says nothing; nothing for one that cannot be read.
 std::optional<Value> decode(const Request& request, const HttpResponse& response, ChannelHealth& health) {
     const auto unreadable = [&](const std::string& reason) -> std::optional<Value> {
@@ -33,7 +37,7 @@ std::optional<Value> decode(const Request& request, const HttpResponse& response
         return Value();
     }
 
-    const auto reply = Value::parse(json->second);
+    const auto reply = Value::parse(json->second, kMostListItems);
     if (!reply || !reply->isObject()) return unreadable("the reply is no JSON object");
     health.worked();
     if (Log::isVerbose()) {

@@ -6,8 +6,6 @@
 #include <fmt/core.h>
 #include <strings.h>
 
-#include "platform/io/Value.h"
-
 namespace {
 
 constexpr std::string_view kUnreserved =
@@ -25,7 +23,14 @@ std::optional<char> escapedByte(std::string_view text) {
 
 std::string decode(std::string_view text) {
     std::string plain;
+    plain.reserve(text.size());
     while (!text.empty()) {
+        // A reply runs to megabytes, most of it plain.
+        const auto special = std::ranges::find_if(text, [](char byte) { return byte == '%' || byte == '+'; });
+        const auto plainRun = static_cast<std::size_t>(special - text.begin());
+        plain.append(text.substr(0, plainRun));
+        text.remove_prefix(plainRun);
+        if (text.empty()) break;
         const auto escaped = escapedByte(text);
         plain += escaped.value_or(text.front() == '+' ? ' ' : text.front());
         text.remove_prefix(escaped ? kEscapeLength : 1);
@@ -53,8 +58,10 @@ std::string Url::encode(std::string_view text) {
 
 std::optional<Url::Variables> Url::decodeVariables(std::string_view body) {
     Variables variables;
-    for (const Value& field : Value(body).split('&')) {
-        const std::string pair = field.text();
+    for (std::string_view rest = body; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('&'), rest.size());
+        const std::string_view pair = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (pair.empty()) continue;
         const std::size_t equals = pair.find('=');
         if (equals == pair.npos) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,9 @@ public:
     static Value object(Members members = {});
 
     /// Nothing for a text that is not JSON or is nested absurdly deep. Null reads as absent, true as 1,
-    /// false as 0.
-    static std::optional<Value> parse(std::string_view json);
+    /// false as 0. A list keeps its first `mostListItems` items, and the log says when one had more.
+    static std::optional<Value> parse(std::string_view json,
+                                      std::size_t mostListItems = std::numeric_limits<std::size_t>::max());
     std::string json() const;
 
     bool isPresent() const { return data.index() != 0; }

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/io/Log.h"
 #include "platform/io/Utf8.h"
 #include "platform/io/Value.h"
 
@@ -21,10 +22,15 @@ Value wholeNumber(std::uint64_t number) {
     return number > std::uint64_t{kLargestExact} ? Value(std::to_string(number)) : Value(number);
 }
 
-/// Builds a `Value` straight from the parser's events, without a document in between.
+/// Builds a `Value` straight from the parser's events, without a document in between. The items of a list
+/// beyond `mostItems` are read past without being built.
 class ValueBuilder final : public Json::json_sax_t {
 public:
+    explicit ValueBuilder(std::size_t mostItems) : mostItems(mostItems) {}
+
     Value result;
+    /// The length of the longest list that was cut short, or 0.
+    std::size_t longestCut = 0;
 
     bool null() override { return add({}); }
     bool boolean(bool truth) override { return add(truth); }
@@ -37,47 +43,76 @@ public:
 
     bool start_object(std::size_t) override { return begin(true); }
     bool key(string_t& name) override {
-        unfinished.back().members.emplace_back(name, Value());
+        if (skippedDepth == 0) unfinished.back().members.emplace_back(name, Value());
         return true;
     }
-    bool end_object() override { return finish(Value::object(std::move(unfinished.back().members))); }
+    bool end_object() override {
+        return end() || finish(Value::object(std::move(unfinished.back().members)));
+    }
     bool start_array(std::size_t) override { return begin(false); }
-    bool end_array() override { return finish(Value::list(std::move(unfinished.back().items))); }
+    bool end_array() override { return end() || finish(Value::list(std::move(unfinished.back().items))); }
 
 private:
     struct Level {
         bool isObject;
         Value::List items;
         Value::Members members;
+        std::size_t skipped = 0;
     };
 
+    bool isFull(const Level& level) const { return !level.isObject && level.items.size() >= mostItems; }
+
     bool begin(bool isObject) {
-        unfinished.push_back({isObject});
-        return unfinished.size() <= kMaxDepth;
+        if (skippedDepth > 0 || (!unfinished.empty() && isFull(unfinished.back()))) {
+            ++skippedDepth;
+        } else {
+            unfinished.push_back({isObject});
+        }
+        return unfinished.size() + skippedDepth <= kMaxDepth;
+    }
+
+    /// True for the end of a value that is read past.
+    bool end() {
+        if (skippedDepth == 0) return false;
+        if (--skippedDepth == 0) ++unfinished.back().skipped;
+        return true;
     }
 
     bool finish(Value value) {
+        // A list is cut only once full, and its items are moved out by now.
+        if (const std::size_t skipped = unfinished.back().skipped; skipped > 0)
+            longestCut = std::max(longestCut, mostItems + skipped);
         unfinished.pop_back();
         return add(std::move(value));
     }
 
     bool add(Value value) {
+        if (skippedDepth > 0) return true;
         if (unfinished.empty()) {
             result = std::move(value);
         } else if (Level& level = unfinished.back(); level.isObject) {
             level.members.back().second = std::move(value);
+        } else if (isFull(level)) {
+            ++level.skipped;
         } else {
             level.items.push_back(std::move(value));
         }
         return true;
     }
 
+    const std::size_t mostItems;
     std::vector<Level> unfinished;
+    /// How deep the parser is within a value that is read past.
+    std::size_t skippedDepth = 0;
 };
 
-std::optional<Value> parseStrictly(std::string_view json) {
-    ValueBuilder builder;
+std::optional<Value> parseStrictly(std::string_view json, std::size_t mostListItems) {
+    ValueBuilder builder(mostListItems);
     if (!Json::sax_parse(json.data(), json.data() + json.size(), &builder)) return std::nullopt;
+    if (builder.longestCut > 0) {
+        Log::warning("a list of " + std::to_string(builder.longestCut) + " entries keeps its first " +
+                     std::to_string(mostListItems));
+    }
     return std::move(builder.result);
 }
 
@@ -87,11 +122,11 @@ std::string quote(const std::string& text) {
 
 }  // namespace
 
-std::optional<Value> Value::parse(std::string_view json) {
-    if (auto value = parseStrictly(json)) return value;
+std::optional<Value> Value::parse(std::string_view json, std::size_t mostListItems) {
+    if (auto value = parseStrictly(json, mostListItems)) return value;
     // One name that a server has cut in mid-character must not cost the whole reply.
     const std::string repaired = Utf8::repair(json);
-    return repaired == json ? std::nullopt : parseStrictly(repaired);
+    return repaired == json ? std::nullopt : parseStrictly(repaired, mostListItems);
 }
 
 std::string Value::json() const {

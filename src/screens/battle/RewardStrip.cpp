@@ -1,6 +1,6 @@
 #include "screens/battle/RewardStrip.h"
 
-#include "toolkit/DragList.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/views/Pieces.h"
 #include "toolkit/views/RewardLists.h"
 
@@ -18,11 +18,13 @@ void RewardStrip::add(MC& parent, const RootBase& rt, const Gains& gains) const 
 }
 
 void RewardStrip::addOnBoard(MC& parent, const RootBase& rt, const Gains& gains) const {
-    MC& tiles = Pieces::addClip(parent, board, boardPlace)
-                    .addGroup(kBoardInset)
-                    .add(FuncGame::getItemList(rt, gains.rewards()));
+    const int count = gains.rewardCount();
+    MC& tiles = Pieces::addClip(parent, board, boardPlace).addGroup(kBoardInset);
     // A drag may start between two tiles.
-    tiles.insert(FuncRes::getBlank({0, 0, kTile.width * gains.rewardCount(), kTile.height}), 0);
-    Func::drag(tiles,
-               Func::scrollRows(gains.rewardCount(), visibleTiles, kTile.width, Func::Axis::Horizontal));
+    tiles.add(FuncRes::getBlank({0, 0, kTile.width * std::min(count, LiveRows::kMostRows), kTile.height}));
+    Func::addDraggedRows(tiles, Func::scrollRows(count, visibleTiles, kTile.width, Func::Axis::Horizontal),
+                         kTile.width * visibleTiles, count, kTile.width,
+                         [&rt, rewards = gains.rewards()](MC& slot, int index) {
+                             FuncGame::addRewardTile(slot, rt, rewards, index, {});
+                         });
 }

@@ -1,6 +1,6 @@
 #include "screens/battle/ScoreBoard.h"
 
-#include "toolkit/DragList.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/views/Pieces.h"
 
 namespace {
@@ -16,11 +16,10 @@ void ScoreBoard::draw(MC& board, const Contest& contest) const {
     columns.addHeading(board, {0, 30});
     Pieces::addPicture(board, "bg.winboardline", {30, 391});
 
-    MC& list = Func::addDragList(board, kRows, contest.rows().size(), kRowPitch);
-    for (int index = 0; index < contest.rows().size(); ++index) {
-        const double y = kRowPitch * index;
-        if (index % 2 == 0) Pieces::addPicture(list, "bg.rankstripe", {20, y});
-        columns.addCells(list, y + 3, cellsOf(Contestant{contest.rows()[index]}), kTextSize);
-    }
+    Func::addDragList(board, kRows, contest.rows().size(), kRowPitch,
+                      [columns, cellsOf = cellsOf, rows = contest.rows()](MC& row, int index) {
+                          if (index % 2 == 0) Pieces::addPicture(row, "bg.rankstripe", {20, 0});
+                          columns.addCells(row, 3, cellsOf(Contestant{rows[index]}), kTextSize);
+                      });
     columns.addOwnCells(board, 404, cellsOf(contest.ownRow()), {0x8AFF00, 0x00F6FF, ownRankSize, kTextSize});
 }

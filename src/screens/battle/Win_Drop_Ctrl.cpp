@@ -5,6 +5,7 @@
 #include "core/net/Request.h"
 #include "toolkit/Func.h"
 #include "toolkit/Grid.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/views/CardViews.h"
 #include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
@@ -30,6 +31,14 @@ constexpr Source kSources[] = {{"twboss", &SessionState::oTwboss},
                                {"trank", &SessionState::oTwrank}};
 
 constexpr Grid kCardGrid{4, {140, 135}}, kRankGrid{3, {260, 210}};
+constexpr double kPackTop = 25, kPackPitch = 128, kRankTop = 80;
+
+/// How many of `count` cells, laid out on `grid` from `top` down, start on the screen: what lies below it
+/// never shows, however long a list the server sends.
+int shownOnScreen(int count, double top, const Grid& grid) {
+    const int rows = Func::slotsWithin(grid.rowsFor(count), top, grid.pitch.y, top, kLayout.height).end;
+    return std::min(count, rows * grid.columns);
+}
 
 }  // namespace
 
@@ -58,11 +67,12 @@ void Win_Drop_Ctrl::update() {
 
 void Win_Drop_Ctrl::addPacks(MC& view, const Value& packs, const PackLayout& layout) {
     if (const RewardPack selected{packs[currentDropId - 1]}) addPackDetails(view, selected, layout);
-    for (int index = 0; index < packs.size(); ++index) {
+    const auto [first, end] = Func::slotsWithin(packs.size(), kPackTop, kPackPitch, 0, kLayout.height);
+    for (int index = first; index < end; ++index) {
         const RewardPack pack{packs[index]};
         const RowState state = index + 1 == currentDropId ? RowState::Selected : RowState::Normal;
         MC& row = view.add(FuncGame::getBossDrop(rt, state, pack.itemId(), pack.name(), pack.hint()),
-                           {30, 25 + 128.0 * index});
+                           {30, kPackTop + kPackPitch * index});
         if (state == RowState::Selected) continue;
         Func::click(row, [this, index] {
             currentDropId = index + 1;
@@ -76,7 +86,7 @@ void Win_Drop_Ctrl::addPackDetails(MC& view, const RewardPack& pack, const PackL
     addMarkedText(view, Align::Center, {300, layout.textY, 630, 100},
                   pack.name().text() + "：{" + pack.description().text() + "}", 20)
         .setLeading(5);
-    for (int index = 0; index < pack.cardCount(); ++index) {
+    for (int index = 0; index < shownOnScreen(pack.cardCount(), layout.firstCard.y, kCardGrid); ++index) {
         const CardRecord card = pack.card(index);
         if (!card) continue;
         MC& tile = view.add(layout.cardView(rt, CardKind::Equipment, card.plainFace()),
@@ -93,9 +103,9 @@ void Win_Drop_Ctrl::addInfoRanking(MC& view) {
     addText(view, Align::Center, {0, 495, kLayout.width, 32},
             "奖励以邮件形式发放，奖励按照每日首次登录时的名次为准。", 20);
     const Value rows = RankReward::listOf(rt.oTwrank);
-    for (int index = 0; index < rows.size(); ++index) {
+    for (int index = 0; index < shownOnScreen(rows.size(), kRankTop, kRankGrid); ++index) {
         const RankReward row{rows[index]};
-        MC& block = view.addGroup(Point{120, 80} + kRankGrid.place(index));
+        MC& block = view.addGroup(Point{120, kRankTop} + kRankGrid.place(index));
         addPicture(block, "bg.rankreward", {-15, 5});
         addText(block, Align::Center, {0, 25, 200, 32}, row.ranks(), 20, 0x880000);
         addText(block, Align::Left, {80, 132, 130, 110}, row.reward(), 22);

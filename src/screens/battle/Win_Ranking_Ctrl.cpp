@@ -7,7 +7,7 @@
 #include "screens/battle/Win_Drop_Ctrl.h"
 #include "screens/common/Backboard.h"
 #include "screens/common/Battles.h"
-#include "toolkit/DragList.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
 
@@ -43,16 +43,14 @@ void Win_Ranking_Ctrl::addTop(MC& view) {
     const Columns columns("　排名　小主名字　　　　战力　　　挑战", -2, kTextSize);
     columns.addHeading(view, {kTopRows.x, kHeadingY});
     const Value rows = LadderRecord{rt.oRanking}.topRows();
-    MC& list = Func::addDragList(view, kTopRows, rows.size(), kTopPitch);
-    for (int index = 0; index < rows.size(); ++index) {
+    Func::addDragList(view, kTopRows, rows.size(), kTopPitch, [this, columns, rows](MC& row, int index) {
         const Contestant player{rows[index]};
-        MC& row = list.addGroup({0, kTopPitch * index});
         addPicture(row, "bg.rankingbg");
         columns.addCells(row, 21, {player.rank()}, 22, kGold);
         columns.addCells(row, 9, {player.name(), player.score()}, kTextSize, kWhite, 1);
         addMarkedText(row, Align::Left, {68, 37, 230, 30}, "{称号：}" + player.honour().text(), kTextSize);
         offerChallenge(row, {columns.lastCentre() - kSwordSide / 2, 18}, player);
-    }
+    });
 }
 
 void Win_Ranking_Ctrl::addOwnPlace(MC& view) {
@@ -67,18 +65,17 @@ void Win_Ranking_Ctrl::addNearby(MC& view) {
     const Columns columns("排名　　　小主名字　　　等级　　称号　　　战力　　　挑战", 8, kTextSize);
     columns.addHeading(view, {kNearbyRows.x, kHeadingY});
     const Value rows = LadderRecord{rt.oRanking}.rows();
-    MC& list = Func::addDragList(view, kNearbyRows, rows.size(), kNearbyPitch);
-    for (int index = 0; index < rows.size(); ++index) {
-        const Contestant player{rows[index]};
-        const bool isOwn = player.id() == Player{rt.oCub}.id();
-        MC& row = list.addGroup({0, kNearbyPitch * index});
-        const Rect area{0, 0, kNearbyRows.width, kNearbyPitch - 1};
-        row.addStretched(FuncRes::getResByName(index % 2 == 0 ? "bg.rankstripe" : "icon.iconnull"), area);
-        columns.addCells(row, 10,
-                         {player.rank(), player.name(), player.level(), player.honour(), player.score()},
-                         kTextSize, isOwn ? 0x00FCFF : kWhite);
-        if (!isOwn) offerChallenge(row, {columns.lastCentre() - kSwordSide / 2, 4}, player);
-    }
+    Func::addDragList(
+        view, kNearbyRows, rows.size(), kNearbyPitch, [this, columns, rows](MC& row, int index) {
+            const Contestant player{rows[index]};
+            const bool isOwn = player.id() == Player{rt.oCub}.id();
+            const Rect area{0, 0, kNearbyRows.width, kNearbyPitch - 1};
+            row.addStretched(FuncRes::getResByName(index % 2 == 0 ? "bg.rankstripe" : "icon.iconnull"), area);
+            columns.addCells(row, 10,
+                             {player.rank(), player.name(), player.level(), player.honour(), player.score()},
+                             kTextSize, isOwn ? 0x00FCFF : kWhite);
+            if (!isOwn) offerChallenge(row, {columns.lastCentre() - kSwordSide / 2, 4}, player);
+        });
 }
 
 void Win_Ranking_Ctrl::offerChallenge(MC& row, Point swordPlace, const Contestant& opponent) {

@@ -6,7 +6,7 @@
 #include "screens/battle/Columns.h"
 #include "screens/battle/ModeViews.h"
 #include "screens/common/Battles.h"
-#include "toolkit/DragList.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Bars.h"
 #include "toolkit/views/Buttons.h"
@@ -19,6 +19,7 @@ namespace {
 
 constexpr double kRowsLeft = 462;
 constexpr Size kRow{435, 65};
+constexpr double kBoardHeight = 325;
 constexpr int kVisibleRobbers = 5;
 constexpr int kLongestName = 25;
 constexpr Rect kSummary{430, 484, 500, 35};
@@ -85,17 +86,17 @@ void Win_Rob_Ctrl::addRobbers(MC& panel) {
     const PlunderRecord plunder{rt.oRob};
     const Columns columns("　　　坏人　　等级　　战力　　损失　　反击", -16, 21);
     columns.addHeading(panel, {kRowsLeft, 92});
-    MC& list = addClip(panel, "bg.winboardM2MC", {kRowsLeft, 135}).addGroup();
-    for (int index = 0; index < plunder.rows().size(); ++index) {
-        const Contestant robber{plunder.rows()[index]};
-        MC& row = list.addGroup({0, kRow.height * index});
-        row.add(FuncRes::getBlank({0, 0, kRow.width, kRow.height}));
-        addPicture(row, "bg.barhalf05", {0, 3});
-        columns.addCells(row, 19, cellsOf(robber), 18);
-        addPicture(row, "icon.iconswordr", {columns.lastCentre() - 20, 12});
-        Func::click(row, [this, robber] { rob(robber, "不能复仇自己！"); });
-    }
-    Func::drag(list, Func::scrollRows(plunder.rows().size(), kVisibleRobbers, kRow.height));
+    const int count = plunder.rows().size();
+    Func::addDraggedRows(addClip(panel, "bg.winboardM2MC", {kRowsLeft, 135}).addGroup(),
+                         Func::scrollRows(count, kVisibleRobbers, kRow.height), kBoardHeight, count,
+                         kRow.height, [this, columns, rows = plunder.rows()](MC& row, int index) {
+                             const Contestant robber{rows[index]};
+                             row.add(FuncRes::getBlank({0, 0, kRow.width, kRow.height}));
+                             addPicture(row, "bg.barhalf05", {0, 3});
+                             columns.addCells(row, 19, cellsOf(robber), 18);
+                             addPicture(row, "icon.iconswordr", {columns.lastCentre() - 20, 12});
+                             Func::click(row, [this, robber] { rob(robber, "不能复仇自己！"); });
+                         });
 
     if (const auto [count, gold] = plunder.suffered(); count) {
         addMarkedText(panel, Align::Center, kSummary,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/CardRecord.h"
-#include "screens/cards/TileGrid.h"
+#include "screens/common/TileGrid.h"
 
 class RootBase;
 

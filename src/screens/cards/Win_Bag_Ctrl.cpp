@@ -5,8 +5,8 @@
 #include "core/records/Bag.h"
 #include "screens/cards/CardWindowParts.h"
 #include "screens/cards/StoreBags.h"
-#include "screens/cards/TileGrid.h"
 #include "screens/common/BottomTabs.h"
+#include "screens/common/TileGrid.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/views/Pieces.h"
 

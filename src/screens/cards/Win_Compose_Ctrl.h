@@ -2,8 +2,8 @@
 
 #include "core/records/Recipe.h"
 #include "core/window/Win_Ctrl.h"
-#include "screens/cards/TileGrid.h"
 #include "screens/common/BottomTabs.h"
+#include "screens/common/TileGrid.h"
 
 /// Turns fragments and silver into an item: the recipes on the right, the selected one on the left.
 class Win_Compose_Ctrl : public Win_Ctrl {

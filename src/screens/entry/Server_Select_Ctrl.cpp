@@ -4,8 +4,8 @@
 #include "core/data/FuncConfig.h"
 #include "screens/common/Backboard.h"
 #include "screens/entry/ZoneIcon.h"
-#include "toolkit/DragList.h"
 #include "toolkit/Grid.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/Toast.h"
 #include "toolkit/text/FuncText.h"
 #include "toolkit/views/Buttons.h"
@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kVisibleRows = 4;
 constexpr Grid kGrid{2, {420, 105}};
+constexpr double kBoardHeight = 420;
 
 }  // namespace
 
@@ -29,18 +30,25 @@ void Server_Select_Ctrl::update() {
     MC& list = panel.add(FuncRes::getResMCById("bg.winboardNB3MC"), {60, 75}).addGroup();
     int checkId = 0;
     for (int index = 0; index < rt.oServer.size(); ++index) {
-        const Zone zone{rt.oServer[index]};
-        addCell(list, zone, index);
-        if (zone.isSelectable() && zone.id() == rt.currentServerId) checkId = index;
+        if (const Zone zone{rt.oServer[index]}; zone.isSelectable() && zone.id() == rt.currentServerId)
+            checkId = index;
     }
+    const int rows = kGrid.rowsFor(rt.oServer.size());
+    Func::addDraggedRows(list, Func::scrollRows(rows, kVisibleRows, kGrid.pitch.y), kBoardHeight, rows,
+                         kGrid.pitch.y, [this](MC& row, int rowIndex) { addRow(row, rowIndex); });
     checkTrue = list.add(FuncRes::getResByName("btn.checkright"));
     markCell(checkId);
-    Func::drag(list, Func::scrollRows(kGrid.rowsFor(rt.oServer.size()), kVisibleRows, kGrid.pitch.y));
     FuncGame::addButtonSmall(panel, {790, 555}, ButtonStyle::Confirm, "确认", [this] { confirm(); });
 }
 
-void Server_Select_Ctrl::addCell(MC& list, const Zone& zone, int index) {
-    MC& cell = list.addGroup(kGrid.place(index));
+void Server_Select_Ctrl::addRow(MC& row, int rowIndex) {
+    const int first = rowIndex * kGrid.columns, end = std::min(first + kGrid.columns, rt.oServer.size());
+    for (int index = first; index < end; ++index)
+        addCell(row.addGroup(kGrid.place(index - first)), Zone{rt.oServer[index]}, index);
+}
+
+void Server_Select_Ctrl::addCell(MC& cell, const Zone& zone, int index) {
+    // A tap beside the row's last zone picks its first.
     if (index % kGrid.columns == 0) cell.add(FuncRes::getBlank({0, 0, 900, 104}));
     cell.add(FuncRes::getResByName(zone.state() <= Zone::kHot ? "bg.barselectrun" : "bg.barselectstop"),
              {10, 7});

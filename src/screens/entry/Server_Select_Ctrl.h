@@ -14,7 +14,8 @@ public:
 
 private:
     void addFrame() override;
-    void addCell(MC& list, const Zone& zone, int index);
+    void addRow(MC& row, int rowIndex);
+    void addCell(MC& cell, const Zone& zone, int index);
     void markCell(int index);
     void confirm();
 

@@ -1,7 +1,7 @@
 #include "screens/guild/GuildTable.h"
 
 #include "screens/guild/GuildViews.h"
-#include "toolkit/DragList.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/views/Pieces.h"
 
 using GuildViews::addCentred;
@@ -31,27 +31,29 @@ void GuildTable::addCaptions(Container& parent, int size) const {
     }
 }
 
-MC& GuildTable::addRows(Container& parent, const Value& entries, const RowPainter& paint) const {
-    MC& list =
-        Func::addDragList(parent, {origin.x, origin.y, width(), pitch * rowsInView}, entries.size(), pitch);
-    for (int index = 0; index < entries.size(); ++index) {
-        MC& row = list.addGroup({0, pitch * index});
-        row.add(FuncRes::getBlank({0, 0, width(), pitch}));
-        if (bar) {
-            Bitmap& ground = Pieces::addPicture(row, bar);
-            ground.setY((pitch - ground.height()) / 2);
-        }
-        paint(row, entries[index]);
-    }
-    return list;
+LiveRows& GuildTable::addRows(Container& parent, const Value& entries, const RowPainter& paint) const {
+    return addRows(parent, entries, [paint](MC& row, const Value& entry, int) { paint(row, entry); });
 }
 
-void GuildTable::scrollTo(MC& rows, int rowCount, int row, double offset) const {
-    if (rowCount <= 0) return;
-    row = std::clamp(row, 0, rowCount - 1);
-    const double lowest = std::min(0.0, (rowsInView - rowCount) * pitch);
-    rows.setY(
-        std::clamp(offset, std::max(lowest, -row * pitch), std::min(0.0, (rowsInView - 1 - row) * pitch)));
+LiveRows& GuildTable::addRows(Container& parent, const Value& entries, const IndexedRowPainter& paint) const {
+    return Func::addDragList(parent, {origin.x, origin.y, width(), pitch * rowsInView}, entries.size(), pitch,
+                             [table = *this, entries, paint](MC& row, int index) {
+                                 if (table.bar) {
+                                     Bitmap& ground = Pieces::addPicture(row, table.bar);
+                                     ground.setY((table.pitch - ground.height()) / 2);
+                                 }
+                                 paint(row, entries[index], index);
+                             });
+}
+
+void GuildTable::scrollTo(LiveRows& rows, int row, double offset) const {
+    if (rows.count() <= 0) return;
+    row = std::clamp(row, 0, rows.count() - 1);
+    const double lowest = std::min(0.0, (rowsInView - rows.count()) * pitch);
+    const double position =
+        std::clamp(offset, std::max(lowest, -row * pitch), std::min(0.0, (rowsInView - 1 - row) * pitch));
+    rows.parent()->setY(position);
+    rows.showInBoard(position, pitch * rowsInView, pitch);
 }
 
 void GuildTable::addCells(Container& row, std::initializer_list<Cell> cells) const {

@@ -4,6 +4,7 @@
 
 #include "core/records/Membership.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/MC.h"
 
 /// The geometry of one of the guild's lists, which draws its captions and rows.
@@ -17,6 +18,7 @@ struct GuildTable {
         Colour colour = kWhite;
     };
     using RowPainter = std::function<void(MC& row, const Value& entry)>;
+    using IndexedRowPainter = std::function<void(MC& row, const Value& entry, int index)>;
 
     static constexpr Colour kCaptionColour = 0xFF4800;
     /// The own guild's row under a ranking.
@@ -35,10 +37,12 @@ struct GuildTable {
     void addBoard(Container& window) const;
     /// The captions stand on a band above the first row.
     void addCaptions(Container& parent, int size) const;
-    /// A row for each entry, dragged a row at a time when there are more than fit. Returns what is dragged.
-    MC& addRows(Container& parent, const Value& entries, const RowPainter& paint) const;
+    /// A row for each entry, dragged a row at a time when there are more than fit. Rows are painted as they
+    /// come into view, so `paint` must not count on being called in order, or only once.
+    LiveRows& addRows(Container& parent, const Value& entries, const RowPainter& paint) const;
+    LiveRows& addRows(Container& parent, const Value& entries, const IndexedRowPainter& paint) const;
     /// Drags the rows from `offset` by as little as brings `row` into view.
-    void scrollTo(MC& rows, int rowCount, int row, double offset) const;
+    void scrollTo(LiveRows& rows, int row, double offset) const;
     /// Fills a row's columns from the left.
     void addCells(Container& row, std::initializer_list<Cell> cells) const;
     void addCell(Container& row, std::size_t column, const Cell& cell) const;

@@ -58,20 +58,20 @@ void Guild_Fight_Ctrl::update() {
 
 void Guild_Fight_Ctrl::updateBosses() {
     // A redraw, after a fight for one, leaves the selected boss in view.
-    const double offset = bossRows ? bossRows->y() : 0;
+    const double offset = bossRows ? bossRows->parent()->y() : 0;
     MC& view = bosses.rebuild();
     addClip(view, "bg.winboardNS1MC", kListFramePlace);
-    const Value rows = GuildCampaign{rt.oGbinfo}.rows();
-    int index = 0;
-    bossRows = kBossList.addRows(view, rows, [&](MC& row, const Value& entry) {
+    const GuildTable::IndexedRowPainter addBoss = [this](MC& row, const Value& entry, int index) {
         const GuildBoss boss{entry};
         row.add(getCardGuild(rt, RowState::Normal, boss.face(), boss.progress()), {2, 6});
-        Func::click(row, [this, chosen = index++] {
+        Func::click(row, [this, chosen = index] {
             currentFbId = chosen;
             updatePane();
         });
-    });
-    kBossList.scrollTo(*bossRows, rows.size(), currentFbId, offset);
+    };
+    LiveRows& rows = kBossList.addRows(view, GuildCampaign{rt.oGbinfo}.rows(), addBoss);
+    kBossList.scrollTo(rows, currentFbId, offset);
+    bossRows = rows;
 }
 
 void Guild_Fight_Ctrl::updatePane() {

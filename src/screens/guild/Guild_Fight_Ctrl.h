@@ -3,6 +3,7 @@
 #include "screens/guild/Guild_Ctrl.h"
 
 class GuildBoss;
+class LiveRows;
 class TextSc;
 
 /// The boss campaign: the bosses on the left, and the selected one's detail or damage ranking on the right.
@@ -31,5 +32,5 @@ private:
     /// The selected boss, from 0.
     int currentFbId = 0;
     Ref<TextSc> beginTime;
-    Ref<MC> bossRows;
+    Ref<LiveRows> bossRows;
 };

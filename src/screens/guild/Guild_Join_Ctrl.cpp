@@ -56,6 +56,9 @@ void Guild_Join_Ctrl::addRow(MC& row, const ListedGuild& guild) {
     kTable.addCells(row, {{guild.name()}, {guild.level()}, {guild.master()}, {guild.memberCount()}});
     if (!guild.takesApplication()) return kTable.addCell(row, kChoiceColumn, whyNotToApply(guild));
     kTable.addIcon(row, kChoiceColumn, "btn.checkbox");
+    // A row is built anew when it scrolls back into view.
+    if (guildId > 0 && guild.id().toLong() == guildId)
+        mark = kTable.addIcon(row, kChoiceColumn, "btn.checkround");
     Func::click(row, [this, &row, id = guild.id().toLong()] {
         clearChoice();
         guildId = id;

@@ -94,7 +94,10 @@ void Guild_List_Ctrl::addAdministeredRow(MC& row, const GuildMember& member) {
     if (member.id() == Player{rt.oCub}.id()) return;
     kAdministered.addIcon(row, kSelectColumn, "btn.checkbox");
     const Ref<DisplayObject> rowMark = kAdministered.addIcon(row, kSelectColumn, "btn.checkround");
-    rowMark->setVisible(false);
+    // A row is built anew when it scrolls back into view.
+    const bool isSelected = rt.currentGuildUserUid > 0 && member.id().toLong() == rt.currentGuildUserUid;
+    rowMark->setVisible(isSelected);
+    if (isSelected) mark = rowMark;
     Func::click(row, [this, member, rowMark] { select(member, rowMark); });
 }
 

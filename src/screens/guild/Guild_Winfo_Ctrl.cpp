@@ -83,8 +83,8 @@ void Guild_Winfo_Ctrl::updateBoss() {
 
 void Guild_Winfo_Ctrl::updateRanking() {
     const FlagFight fight{rt.oGwinfo};
-    Value::List leaders = fight.rows().items();
-    if (std::ssize(leaders) > kTable.rowsInView) leaders.resize(kTable.rowsInView);
+    const Value rows = fight.rows();
+    const Value::List leaders(rows.begin(), rows.begin() + std::min(rows.size(), kTable.rowsInView));
     MC& view = ranking.rebuild();
     kTable.addCaptions(view, 18);
     kTable.addRows(view, Value::list(leaders),

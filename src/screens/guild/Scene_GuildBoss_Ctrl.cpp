@@ -76,14 +76,17 @@ void Scene_GuildBoss_Ctrl::updateBuildings() {
     const FlagWar war{rt.oGwboss};
     MC& field = buildings.rebuild();
     infoTimeEle.reset();
-    for (int index = 0; index < war.rows().size(); ++index) {
+    for (int index = 0; index < std::min(war.rows().size(), kBuildingCount); ++index) {
         const FlagBuilding building = war.building(index);
-        if (index < kBuildingCount && isKnown(building)) {
+        if (isKnown(building)) {
             addBuilding(field, index, building);
         } else {
             Log::warning("the flag war has no place for building " + std::to_string(building.id()));
         }
     }
+    if (war.rows().size() > kBuildingCount)
+        Log::warning("the flag war lists " + std::to_string(war.rows().size()) +
+                     " buildings, and has places for " + std::to_string(kBuildingCount));
 }
 
 void Scene_GuildBoss_Ctrl::addBuilding(MC& field, int index, const FlagBuilding& building) {

@@ -4,6 +4,7 @@
 #include "core/Navigation.h"
 #include "core/records/Activity.h"
 #include "screens/shop/GuidePage.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/assets/RemotePictures.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
@@ -51,7 +52,9 @@ void Win_Board_Ctrl::updatePager() {
 
 void Win_Board_Ctrl::addPageButtons(MC& pager, int pages) {
     const double left = (kLayout.width - kButtonPitch * pages) / 2;
-    for (int index = 0; index < pages; ++index) {
+    // The row is centred however long it is, so a long one runs off both sides of the screen.
+    const auto [first, end] = Func::slotsWithin(pages, left, kButtonPitch, 0, kLayout.width);
+    for (int index = first; index < end; ++index) {
         const char* picture = index == pageIndex ? "btn.btnnotice01" : "btn.btnnotice02";
         MC& button = FuncGame::addPictureButton(pager, {left + kButtonPitch * index, kButtonTop}, picture,
                                                 [this, index] {

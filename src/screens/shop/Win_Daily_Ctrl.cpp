@@ -7,7 +7,7 @@
 #include "screens/common/PlayerCounters.h"
 #include "screens/shop/TaskShortcuts.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/DragList.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
 #include "toolkit/views/Scenery.h"
@@ -40,28 +40,33 @@ void Win_Daily_Ctrl::updateTasks() {
     MC& row = addClip(cards.rebuild(), "bg.winboarddailyMC", {65, 100}).addGroup();
     const DailyTasks daily{rt.oDaily};
     if (!daily) return;
-    const double sideStart = kCardPitch * std::max(daily.mainTasks().size(), 1) + kLineGap;
-    const double width = sideStart + kCardPitch * std::max(daily.sideTasks().size(), kSideCardsInView);
+    const auto cardsKept = [](const Value& tasks) { return std::min(tasks.size(), LiveRows::kMostRows); };
+    const double sideStart = kCardPitch * std::max(cardsKept(daily.mainTasks()), 1) + kLineGap;
+    const double width = sideStart + kCardPitch * std::max(cardsKept(daily.sideTasks()), kSideCardsInView);
     row.add(FuncRes::getBlank({0, 0, width, kView.height}));
 
-    addCards(row, daily.mainTasks(), Line::Main);
+    LiveRows& mainCards = addCards(row, daily.mainTasks(), Line::Main);
     if (daily.mainTasks().size() > 0)
         addText(row, Align::Center, {0, kCaptionTop, sideStart - kLineGap - 10, 36}, "主线任务", 22,
                 kCaption);
 
+    LiveRows& sideCards = addCards(row, daily.sideTasks(), Line::Side);
+    sideCards.setX(sideStart);
     MC& side = row.addGroup({sideStart, 0});
     if (daily.sideTasks().size() > 0) {
-        addCards(side, daily.sideTasks(), Line::Side);
         addRefresh(side, daily);
     } else {
         addPicture(side, "bg.backshade03");
     }
-    Func::drag(row, {.step = kCardPitch, .min = kView.width - width, .axis = Func::Axis::Horizontal});
+    Func::dragShowingRows(row,
+                          {.step = kCardPitch, .min = kView.width - width, .axis = Func::Axis::Horizontal},
+                          kView.width, {&mainCards, &sideCards});
 }
 
-void Win_Daily_Ctrl::addCards(MC& group, const Value& tasks, Line line) {
-    for (int index = 0; index < tasks.size(); ++index)
-        addCard(group.addGroup({kCardPitch * index, 0}), DailyTask{tasks[index]}, line);
+LiveRows& Win_Daily_Ctrl::addCards(MC& row, const Value& tasks, Line line) {
+    return row.add(std::make_shared<LiveRows>(
+        tasks.size(), kCardPitch, Func::Axis::Horizontal,
+        [this, tasks, line](MC& card, int index) { addCard(card, DailyTask{tasks[index]}, line); }));
 }
 
 void Win_Daily_Ctrl::addCard(MC& card, const DailyTask& task, Line line) {

@@ -5,6 +5,7 @@
 
 class DailyTask;
 class DailyTasks;
+class LiveRows;
 class Value;
 
 /// The day's main-line and side tasks, as one row of cards.
@@ -19,7 +20,7 @@ private:
 
     void addFrame() override;
     void updateTasks();
-    void addCards(MC& group, const Value& tasks, Line line);
+    LiveRows& addCards(MC& row, const Value& tasks, Line line);
     void addCard(MC& card, const DailyTask& task, Line line);
     void addRefresh(MC& group, const DailyTasks& daily);
 

@@ -4,8 +4,7 @@
 #include "core/net/Request.h"
 #include "core/records/Greetings.h"
 #include "screens/common/Backboard.h"
-#include "toolkit/DragList.h"
-#include "toolkit/Grid.h"
+#include "screens/common/TileGrid.h"
 #include "toolkit/Toast.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/Pieces.h"
@@ -14,11 +13,10 @@ using namespace Pieces;
 
 namespace {
 
-constexpr int kVisibleRows = 2;
-constexpr Grid kGrid{6, {145, 190}};
-constexpr Size kTouchArea{907, 445};
-/// Room for a card's level badge; and the margin that card tiles have built in.
-constexpr Point kFirstTile{14, 16}, kCardMargin{5, 5};
+/// Room for a card's level badge.
+constexpr TileGrid::Layout kGrid{"bg.winboardgreetingMC", {40, 90}, {14, 16}, 6, {145, 190}};
+/// The margin that card tiles have built in.
+constexpr Point kCardMargin{5, 5};
 constexpr int kClaimCode = 10;
 
 constexpr Colour kRulesColour = 0xFFFEBE;
@@ -52,25 +50,22 @@ void Win_NewLandAward_Ctrl::updateAwards() {
     if (!greetings) return;
     panel.add(header(greetings));
 
-    MC& grid = addClip(panel, "bg.winboardgreetingMC", {40, 90}).addGroup();
-    const int count = greetings.awards().size(), rows = kGrid.rowsFor(count);
-    grid.add(FuncRes::getBlank({0, 0, kTouchArea.width, (rows - 1) * kGrid.pitch.y + kTouchArea.height}));
-    for (int index = 0; index < count; ++index) {
-        addTile(grid, GreetingAward{greetings.awards()[index]}, kFirstTile + kGrid.place(index));
-    }
-    Func::drag(grid, Func::scrollRows(rows, kVisibleRows, kGrid.pitch.y));
+    TileGrid::addTo(panel, kGrid, greetings.awards(),
+                    [this](const Value& entry) { return tileOf(GreetingAward{entry}); });
 }
 
-void Win_NewLandAward_Ctrl::addTile(MC& grid, const GreetingAward& award, Point place) {
+View Win_NewLandAward_Ctrl::tileOf(const GreetingAward& award) {
     const bool isCard = award.kind() == AwardKind::Card;
-    if (award.isDue()) addClip(grid, "bg.greetingdueMC", place);
-    MC& tile = grid.add(FuncGame::getSignAwardMc(rt, award.kind(), award.fields(), award.doublingVip()),
-                        isCard ? place - kCardMargin : place);
+    View place = makeView();
+    if (award.isDue()) addClip(*place, "bg.greetingdueMC");
+    MC& tile = place->add(FuncGame::getSignAwardMc(rt, award.kind(), award.fields(), award.doublingVip()),
+                          isCard ? Point{} - kCardMargin : Point{});
     if (award.isClaimed()) {
         addPicture(tile, isCard ? "bg.cardbgsp01" : "bg.cardbgsp00");
     } else {
         Func::click(tile, [this, award] { claim(award); });
     }
+    return place;
 }
 
 void Win_NewLandAward_Ctrl::claim(const GreetingAward& award) {

@@ -16,7 +16,7 @@ public:
 private:
     void addFrame() override;
     void updateAwards();
-    void addTile(MC& grid, const GreetingAward& award, Point place);
+    View tileOf(const GreetingAward& award);
     void updateRules();
 
     void claim(const GreetingAward& award);

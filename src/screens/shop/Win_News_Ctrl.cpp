@@ -2,7 +2,7 @@
 
 #include "core/Main.h"
 #include "core/records/NewsLine.h"
-#include "toolkit/DragList.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
@@ -10,7 +10,7 @@ using namespace Pieces;
 namespace {
 
 constexpr int kLinesKeptInView = 5;
-constexpr double kWidth = 840, kLinePitch = 30, kScrollStep = 160;
+constexpr double kWidth = 840, kLinePitch = 30, kScrollStep = 160, kBoardHeight = 420;
 constexpr Colour kDateColour = 0xFF4800;
 
 }  // namespace
@@ -25,10 +25,10 @@ void Win_News_Ctrl::update() {
     MC& list = addClip(news_MC.rebuild(), "bg.winboardbigMC", {50, 95}).addGroup();
     const Value lines = NewsLine::listOf(rt.oNews);
     list.add(FuncRes::getBlank({0, 0, kWidth, kLinePitch * lines.size()}));
-    for (int index = 0; index < lines.size(); ++index) {
-        const NewsLine line{lines[index]};
-        const Rect box{16, kLinePitch * index + 6, kWidth - 16, kLinePitch};
-        addMarkedText(list, Align::Left, box, line.text() + "{" + line.date() + "}", 16, kWhite, kDateColour);
-    }
-    Func::drag(list, {.step = kScrollStep, .min = kLinePitch * (kLinesKeptInView - lines.size())});
+    Func::addDraggedRows(list, {.step = kScrollStep, .min = kLinePitch * (kLinesKeptInView - lines.size())},
+                         kBoardHeight, lines.size(), kLinePitch, [lines](MC& row, int index) {
+                             const NewsLine line{lines[index]};
+                             addMarkedText(row, Align::Left, {16, 6, kWidth - 16, kLinePitch},
+                                           line.text() + "{" + line.date() + "}", 16, kWhite, kDateColour);
+                         });
 }

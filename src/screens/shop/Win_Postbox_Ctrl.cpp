@@ -3,8 +3,8 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/Mail.h"
-#include "toolkit/DragList.h"
 #include "toolkit/Func.h"
+#include "toolkit/LiveRows.h"
 #include "toolkit/views/Pieces.h"
 
 using namespace Pieces;
@@ -12,7 +12,7 @@ using namespace Pieces;
 namespace {
 
 constexpr int kVisibleRows = 4;
-constexpr double kRowPitch = 93;
+constexpr double kRowPitch = 93, kBoardHeight = 424;
 constexpr Colour kDateColour = 0xD9BE88;
 
 const char* statePictureOf(const Mail& mail) {
@@ -30,10 +30,11 @@ void Win_Postbox_Ctrl::addFrame() {
 void Win_Postbox_Ctrl::update() {
     MC& panel = news_MC.rebuild();
     if (!rt.oPostbox) return;
-    MC& list = addClip(panel, "bg.winboardpostboxMC", {97, 93}).addGroup();
-    for (int index = 0; index < rt.oPostbox.size(); ++index)
-        addRow(list.addGroup({0, kRowPitch * index}), Mail{rt.oPostbox[index]});
-    Func::drag(list, Func::scrollRows(rt.oPostbox.size(), kVisibleRows, kRowPitch));
+    const int count = rt.oPostbox.size();
+    Func::addDraggedRows(
+        addClip(panel, "bg.winboardpostboxMC", {97, 93}).addGroup(),
+        Func::scrollRows(count, kVisibleRows, kRowPitch), kBoardHeight, count, kRowPitch,
+        [this, mails = rt.oPostbox](MC& row, int index) { addRow(row, Mail{mails[index]}); });
 }
 
 void Win_Postbox_Ctrl::addRow(MC& row, const Mail& mail) {

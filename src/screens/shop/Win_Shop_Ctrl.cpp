@@ -5,9 +5,8 @@
 #include "core/records/ShopItem.h"
 #include "screens/common/BottomTabs.h"
 #include "screens/common/PlayerCounters.h"
+#include "screens/common/TileGrid.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/DragList.h"
-#include "toolkit/Grid.h"
 #include "toolkit/views/ItemTiles.h"
 #include "toolkit/views/Pieces.h"
 
@@ -15,9 +14,7 @@ using namespace Pieces;
 
 namespace {
 
-constexpr int kVisibleRows = 2;
-constexpr Grid kGrid{5, {150, 185}};
-constexpr Point kFirstTile{12, 16};
+constexpr TileGrid::Layout kGrid{"bg.winboardshopMC", {105, 93}, {12, 16}, 5, {150, 185}};
 
 struct Tab {
     int number;
@@ -59,17 +56,12 @@ void Win_Shop_Ctrl::updateItems() {
     MC& panel = items.rebuild();
     const Value goods = goodsOnShow(rt);
     if (!goods) return;
-    MC& grid = addClip(panel, "bg.winboardshopMC", {105, 93}).addGroup();
-    const int rows = kGrid.rowsFor(goods.size());
-    grid.add(FuncRes::getBlank({0, 0, kGrid.columns * kGrid.pitch.x, (rows + 1) * kGrid.pitch.y}));
-    for (int index = 0; index < goods.size(); ++index) {
-        const ShopItem item{goods[index]};
-        const Point place = kFirstTile + kGrid.place(index);
-        Func::click(
-            grid.add(FuncGame::getShopBig(rt, Currency::Gold, item.id(), item.name(), item.price()), place),
-            [this, item] { offer(item); });
-    }
-    Func::drag(grid, Func::scrollRows(rows, kVisibleRows, kGrid.pitch.y));
+    TileGrid::addTo(panel, kGrid, goods, [this](const Value& entry) {
+        const ShopItem item{entry};
+        View tile = FuncGame::getShopBig(rt, Currency::Gold, item.id(), item.name(), item.price());
+        Func::click(*tile, [this, item] { offer(item); });
+        return tile;
+    });
 }
 
 void Win_Shop_Ctrl::chooseTab(int tab, int shopType) {

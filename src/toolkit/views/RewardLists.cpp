@@ -13,13 +13,11 @@ View itemTile(const RootBase& rt, const RewardList::Item& item) {
     return item.isFragment ? getItemChipBig(rt, item.face) : getItemBig(rt, item.face);
 }
 
+/// Only the slots that can show are built: whatever lies beyond the screen's width never does.
 View rewardTiles(const RootBase& rt, const RewardList& rewards, Point (*placeOf)(int slot)) {
     View list = makeView();
-    int slot = 0;
-    for (const RewardList::Item& item : rewards.items)
-        list->add(itemTile(rt, item), placeOf(slot++) + kItemInset);
-    for (auto card = rewards.cards.rbegin(); card != rewards.cards.rend(); ++card)
-        list->add(getCardSmall(rt, card->kind, card->face), placeOf(slot++));
+    for (int slot = 0; slot < rewards.size() && placeOf(slot).x < kLayout.width; ++slot)
+        addRewardTile(*list, rt, rewards, slot, placeOf(slot));
     return list;
 }
 
@@ -35,6 +33,17 @@ Point placeInGrid(int slot) {
 }
 
 }  // namespace
+
+void addRewardTile(Container& parent, const RootBase& rt, const RewardList& rewards, int slot,
+                   Point slotPlace) {
+    const int itemCount = static_cast<int>(rewards.items.size());
+    if (slot < itemCount) {
+        parent.add(itemTile(rt, rewards.items[slot]), slotPlace + kItemInset);
+    } else if (const int card = static_cast<int>(rewards.cards.size()) - 1 - (slot - itemCount); card >= 0) {
+        const RewardList::Card& reward = rewards.cards[card];
+        parent.add(getCardSmall(rt, reward.kind, reward.face), slotPlace);
+    }
+}
 
 View getItemList(const RootBase& rt, const RewardList& rewards) {
     return rewardTiles(rt, rewards, placeInStrip);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/records/CardRecord.h"
-#include "screens/cards/TileGrid.h"
+#include "screens/common/TileGrid.h"
 #include "screens/entry/guide/GuideControls.h"
 
 /// How a step finds its entry in a list of the server's.

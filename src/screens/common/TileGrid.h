@@ -5,8 +5,7 @@
 
 /// Rows of tiles that the player drags up and down. Only the rows in view exist, so a long list costs no more
 /// than a short one; a tile is built anew each time its row comes back.
-class TileGrid : public MC {
-public:
+struct TileGrid {
     struct Layout {
         /// The masking clip, and where it stands in the window.
         const char* holder;
@@ -26,17 +25,4 @@ public:
     using TileBuilder = std::function<View(const Value& entry)>;
 
     static void addTo(Container& parent, const Layout& layout, Value entries, TileBuilder buildTile);
-
-    TileGrid(const Layout& layout, Value entries, TileBuilder buildTile);
-
-private:
-    int rowCount() const { return (entries.size() + layout.columns - 1) / layout.columns; }
-    void showRowsInView();
-    View buildRow(int row) const;
-
-    const Layout layout;
-    const Value entries;
-    const TileBuilder buildTile;
-    /// The children are the rows from this one on.
-    int firstRow = 0;
 };
