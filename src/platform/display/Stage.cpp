@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/Runtime.h"
+#include "platform/display/FrameDiff.h"
 #include "platform/display/Occlusion.h"
 
 namespace {
@@ -142,9 +143,15 @@ bool Stage::refresh(const Rect& view) {
     if (!changed && view == shownView) return false;
     dropHiddenFocus();
     changed = false;
-    shownView = view;
     DrawList next = frame(view);
-    if (next == shown) return false;
+    if (view != shownView) {
+        changes.add(view);
+    } else if (next == shown) {
+        return false;
+    } else {
+        addChanges(shown, next, changes);
+    }
+    shownView = view;
     shown = std::move(next);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/display/DrawList.h"
@@ -15,7 +16,10 @@ public:
 
     /// The part of the layout and its overhang that shows at this size.
     Rect view() const;
+    /// Draws all of `frame`.
     void draw(const DrawList& frame);
+    /// Redraws `frame` within `changed`, in the layout's coordinates, over the last one.
+    void draw(const DrawList& frame, std::span<const Rect> changed);
     Colour pixel(int x, int y) const;
     bool savePng(const std::string& path) const;
 
