@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/window/PendingUpdates.h"
 #include "core/window/WindowSlot.h"
 #include "platform/io/Value.h"
 
@@ -30,6 +31,8 @@ public:
     void cleanMC();
     /// Everything of the signed-in player, the home layers included.
     void removePlayerWindows();
+
+    PendingUpdates pendingUpdates;
 
 protected:
     explicit Windows(Main& rt) : root(rt) {}
