@@ -105,6 +105,23 @@ TEST_F(Rendering, SmoothEdgesHaveNoDarkFringe) {
     }
 }
 
+TEST_F(Rendering, APartOfALargeTurnedPictureComesOutAsInTheWhole) {
+    const DrawList frame{filled(kWhite),
+                         shown(redBlue, Transform::placing({480, 320}, 300, 600, 33, {1, 0.5}))};
+    Canvas whole(fonts, 1111, 741), parts(fonts, 1111, 741);
+    whole.draw(frame);
+    parts.draw(frame);
+    for (double x = 0; x < 960; x += 37) {
+        const Rect column{x + 0.3, 0, 19, 640};
+        parts.draw(frame, std::span(&column, 1));
+    }
+    for (int y = 0; y < 741; ++y) {
+        for (int x = 0; x < 1111; ++x) {
+            ASSERT_EQ(parts.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Rendering, AbsurdGeometryIsHarmless) {
     const auto text = std::make_shared<TextBlock>(TextBlock{{{U'棠', {0, 20}, 20, kWhite}}, {0, 0, 20, 24}});
     for (const double odd : {0.0, 1e-30, 1e9, -1e9, 1e300, double(INFINITY), double(NAN)}) {
