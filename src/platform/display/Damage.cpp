@@ -1,5 +1,6 @@
 #include "platform/display/Damage.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -12,17 +13,22 @@ double size(const Rect& area) {
     return area.isEmpty() ? 0 : area.width * area.height;
 }
 
-/// What drawing the pair as one would cost beyond drawing each once.
+/// What drawing the pair as one would cost beyond drawing each once. Overlapping areas are always merged, so
+/// that no pixel is drawn twice.
 double waste(const Rect& one, const Rect& other) {
-    return size(one.united(other)) - size(one) - size(other) + size(one.intersected(other));
+    if (!one.intersected(other).isEmpty()) return -std::numeric_limits<double>::infinity();
+    return size(one.united(other)) - size(one) - size(other);
 }
 
 }  // namespace
 
 void Damage::add(const Rect& area) {
     if (area.isEmpty()) return;
-    areas.push_back(area);
-    if (areas.size() > kMostAreas) simplify(kMostAreas / 2);
+    if (areas.size() < kMostAreas) return areas.push_back(area);
+    // Full: the area that grows least takes it in.
+    Rect& taker = *std::ranges::min_element(
+        areas, {}, [&](const Rect& each) { return size(each.united(area)) - size(each); });
+    taker = taker.united(area);
 }
 
 void Damage::simplify(std::size_t most) {

@@ -8,11 +8,12 @@
 /// Where a picture has changed: a few rectangles that together cover every changed part.
 class Damage {
 public:
-    /// More than this, and they are merged until half as many are left.
+    /// Beyond this many, each new area is merged into the one that grows least.
     static constexpr std::size_t kMostAreas = 32;
 
     void add(const Rect& area);
-    /// Merges what overlaps or nearly touches, and then the cheapest pairs until at most `most` are left.
+    /// Merges what overlaps or nearly touches, and then the cheapest pairs until at most `most` are left,
+    /// none of which overlap.
     void simplify(std::size_t most);
     /// The areas so far, which are then forgotten.
     std::vector<Rect> take() { return std::exchange(areas, {}); }

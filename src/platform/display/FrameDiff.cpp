@@ -6,7 +6,7 @@ namespace {
 
 /// Beyond this many added and removed commands, all that lies between the common start and end counts as
 /// changed; by then most of the screen has.
-constexpr int kMostEdits = 128;
+constexpr int kMostEdits = 64;
 
 using Commands = std::span<const DrawCommand>;
 

@@ -25,8 +25,9 @@ constexpr std::size_t kMaxGroundTiles = 8;
 constexpr double kMaxKeptPose = 256 * 256;
 /// Around what changed, in pixels: a text's dark outline reaches this far beyond its box.
 constexpr double kChangeMargin = SdlFonts::kMaxOutline + 1;
-/// A frame is redrawn in at most this many rectangles.
+/// A frame is redrawn in at most this many rectangles, or whole when they cover more than this share of it.
 constexpr std::size_t kMostDrawnAreas = 8;
+constexpr double kMostOfTheOutput = 0.6;
 
 Rect between(double left, double top, double right, double bottom) {
     return {left, top, right - left, bottom - top};
@@ -144,6 +145,11 @@ std::vector<Rect> Renderer::areasToDraw(std::span<const Rect> changed) {
             grown(roundedOut(screen.toPixels.apply(area), 1), kChangeMargin).intersected(screen.output));
     }
     damage.simplify(kMostDrawnAreas);
+    double changedPixels = 0;
+    for (const Rect& area : damage.parts()) {
+        changedPixels += area.width * area.height;
+    }
+    if (changedPixels > kMostOfTheOutput * screen.output.width * screen.output.height) return {screen.output};
     return damage.take();
 }
 
