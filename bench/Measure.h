@@ -51,7 +51,7 @@ public:
 
 private:
     Canvas canvas{fonts(), kWidth, kHeight};
-    std::vector<Rect> changes;
+    FrameChanges changes;
 };
 
 /// The reply that lists `count` character cards.

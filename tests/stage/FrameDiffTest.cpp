@@ -11,9 +11,10 @@ DrawCommand fill(Colour colour, double x, double y = 0) {
 }
 
 std::vector<Rect> changes(const DrawList& before, const DrawList& after) {
-    Damage damage;
-    addChanges(before, after, damage);
-    return damage.take();
+    FrameChanges found;
+    addChanges(before, after, found);
+    EXPECT_THAT(found.texts.parts(), testing::IsEmpty());
+    return found.shapes.take();
 }
 
 TEST(FrameDiffTest, ChangesAreTheOldAndNewPlacesOfWhatDiffers) {
@@ -50,6 +51,15 @@ TEST(FrameDiffTest, ManyChangesCountAllThatLiesBetweenTheCommonEnds) {
     }
     EXPECT_LE(changed.size(), Damage::kMostAreas);
     EXPECT_EQ(all, (Rect{0, 20, 10, 209}));
+}
+
+TEST(FrameDiffTest, TextsAreKeptApartForTheirOutline) {
+    const DrawCommand label{
+        .text = std::make_shared<TextBlock>(), .area = {0, 0, 10, 10}, .clip = kFullScreen};
+    FrameChanges found;
+    addChanges({}, {label, fill(1, 20)}, found);
+    EXPECT_THAT(found.texts.parts(), testing::ElementsAre(label.area));
+    EXPECT_THAT(found.shapes.parts(), testing::ElementsAre(fill(1, 20).area));
 }
 
 }  // namespace

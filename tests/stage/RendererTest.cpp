@@ -112,12 +112,29 @@ TEST_F(Rendering, APartOfALargeTurnedPictureComesOutAsInTheWhole) {
     whole.draw(frame);
     parts.draw(frame);
     for (double x = 0; x < 960; x += 37) {
-        const Rect column{x + 0.3, 0, 19, 640};
-        parts.draw(frame, std::span(&column, 1));
+        FrameChanges column;
+        column.shapes.add({x + 0.3, 0, 19, 640});
+        parts.draw(frame, column);
     }
     for (int y = 0; y < 741; ++y) {
         for (int x = 0; x < 1111; ++x) {
             ASSERT_EQ(parts.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Rendering, RedrawingWhereATextWasClearsAllOfItsOutline) {
+    // Bounds without room for the outline, which the renderer must not rely on.
+    const auto text =
+        std::make_shared<TextBlock>(TextBlock{{{U'棠', {100, 140}, 40, kRed}}, {100, 100, 40, 44}});
+    const DrawCommand ground = filled(kWhite), label{.text = text, .area = text->bounds, .clip = kLayout};
+    canvas.draw({ground, label});
+    FrameChanges removed;
+    removed.texts.add(label.visibleArea());
+    canvas.draw({ground}, removed);
+    for (int y = 80; y < 160; ++y) {
+        for (int x = 80; x < 160; ++x) {
+            ASSERT_EQ(canvas.pixel(x, y), kWhite) << x << ", " << y;
         }
     }
 }

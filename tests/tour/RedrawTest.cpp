@@ -55,10 +55,12 @@ std::optional<Point> firstDifference(const Canvas& one, const Canvas& other) {
     return std::nullopt;
 }
 
-double screens(const std::vector<Rect>& areas) {
+double screens(const FrameChanges& changes) {
     double pixels = 0;
-    for (const Rect& area : areas) {
-        pixels += area.width * area.height;
+    for (const Damage* areas : {&changes.shapes, &changes.texts}) {
+        for (const Rect& area : areas->parts()) {
+            pixels += area.width * area.height;
+        }
     }
     return pixels / (kLayout.width * kLayout.height);
 }
@@ -88,7 +90,7 @@ TEST_P(RedrawTest, RedrawingWhatChangedShowsWhatRedrawingAllDoes) {
     for (int frame = 0; frame < kFrames; ++frame) {
         scene.play(*this, frame);
         stage().refresh(kept.view());
-        const std::vector<Rect> changes = stage().takeChanges();
+        const FrameChanges changes = stage().takeChanges();
         mostChanged = std::max(mostChanged, screens(changes));
         kept.draw(stage().lastFrame(), changes);
         whole.draw(stage().lastFrame());

@@ -10,15 +10,15 @@ constexpr int kMostEdits = 64;
 
 using Commands = std::span<const DrawCommand>;
 
-void addAll(Commands commands, Damage& damage) {
+void addAll(Commands commands, FrameChanges& changes) {
     for (const DrawCommand& command : commands) {
-        damage.add(command.visibleArea());
+        changes.add(command);
     }
 }
 
 /// Finds the shortest way from `before` to `after` (Myers' greedy walk), and adds what it removes and adds.
 /// Returns false when that takes more than `kMostEdits` steps.
-bool addEdits(Commands before, Commands after, Damage& damage) {
+bool addEdits(Commands before, Commands after, FrameChanges& changes) {
     const int n = static_cast<int>(before.size()), m = static_cast<int>(after.size());
     const int most = std::min(n + m, kMostEdits), offset = most + 1;
     // The furthest point along `before` reached on each diagonal, after each number of steps.
@@ -50,7 +50,7 @@ bool addEdits(Commands before, Commands after, Damage& damage) {
         const int k = x - y;
         const int previousK = startsBelow(row, k, steps) ? k + 1 : k - 1;
         const int previousX = row[offset + previousK], previousY = previousX - previousK;
-        damage.add(previousK == k + 1 ? after[previousY].visibleArea() : before[previousX].visibleArea());
+        changes.add(previousK == k + 1 ? after[previousY] : before[previousX]);
         x = previousX;
         y = previousY;
     }
@@ -59,7 +59,7 @@ bool addEdits(Commands before, Commands after, Damage& damage) {
 
 }  // namespace
 
-void addChanges(const DrawList& before, const DrawList& after, Damage& damage) {
+void addChanges(const DrawList& before, const DrawList& after, FrameChanges& changes) {
     Commands old(before), next(after);
     while (!old.empty() && !next.empty() && old.front() == next.front()) {
         old = old.subspan(1);
@@ -69,7 +69,7 @@ void addChanges(const DrawList& before, const DrawList& after, Damage& damage) {
         old = old.first(old.size() - 1);
         next = next.first(next.size() - 1);
     }
-    if (addEdits(old, next, damage)) return;
-    addAll(old, damage);
-    addAll(next, damage);
+    if (addEdits(old, next, changes)) return;
+    addAll(old, changes);
+    addAll(next, changes);
 }

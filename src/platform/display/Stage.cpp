@@ -4,7 +4,6 @@
 
 #include "platform/Application.h"
 #include "platform/Runtime.h"
-#include "platform/display/FrameDiff.h"
 #include "platform/display/Occlusion.h"
 
 namespace {
@@ -145,7 +144,7 @@ bool Stage::refresh(const Rect& view) {
     changed = false;
     DrawList next = frame(view);
     if (view != shownView) {
-        changes.add(view);
+        changes.shapes.add(view);
     } else if (next == shown) {
         return false;
     } else {

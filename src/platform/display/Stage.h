@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.h"
-#include "platform/display/Damage.h"
+#include "platform/display/FrameDiff.h"
 #include "platform/display/InputField.h"
 
 /// The top of the display tree: turns input into events, and the tree into frames. Points are in the layout's
@@ -38,7 +38,7 @@ public:
     const DrawList& lastFrame() const { return shown; }
     /// Where the frames since the last call have changed, in the layout's coordinates; a new view changes
     /// all.
-    std::vector<Rect> takeChanges() { return changes.take(); }
+    FrameChanges takeChanges() { return std::exchange(changes, {}); }
 
 protected:
     void contentChanged() override;
@@ -66,6 +66,6 @@ private:
 
     DrawList shown;
     Rect shownView;
-    Damage changes;
+    FrameChanges changes;
     bool changed = true;
 };

@@ -26,7 +26,7 @@ void Canvas::draw(const DrawList& frame) {
     target->renderer.draw(frame);
 }
 
-void Canvas::draw(const DrawList& frame, std::span<const Rect> changed) {
+void Canvas::draw(const DrawList& frame, const FrameChanges& changed) {
     target->renderer.draw(frame, changed);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 
-#include "platform/display/DrawList.h"
+#include "platform/display/FrameDiff.h"
 
 class SdlFonts;
 
@@ -19,7 +18,7 @@ public:
     /// Draws all of `frame`.
     void draw(const DrawList& frame);
     /// Redraws `frame` within `changed`, in the layout's coordinates, over the last one.
-    void draw(const DrawList& frame, std::span<const Rect> changed);
+    void draw(const DrawList& frame, const FrameChanges& changed);
     Colour pixel(int x, int y) const;
     bool savePng(const std::string& path) const;
 

@@ -23,8 +23,9 @@ constexpr double kFarAway = 1e12;
 constexpr std::size_t kMaxGroundTiles = 8;
 /// In pixels. Anything larger that turns is drawn afresh each time.
 constexpr double kMaxKeptPose = 256 * 256;
-/// Around what changed, in pixels: a text's dark outline reaches this far beyond its box.
-constexpr double kChangeMargin = SdlFonts::kMaxOutline + 1;
+/// Around what changed, in pixels: the rounding of edges, and a text's dark outline, reach this far beyond
+/// their box.
+constexpr double kShapeMargin = 2, kTextMargin = SdlFonts::kMaxOutline + 1;
 /// A frame is redrawn in at most this many rectangles, or whole when they cover more than this share of it.
 constexpr std::size_t kMostDrawnAreas = 8;
 constexpr double kMostOfTheOutput = 0.6;
@@ -94,7 +95,7 @@ Viewport Renderer::viewport() const {
     return Viewport({static_cast<double>(width), static_cast<double>(height)});
 }
 
-void Renderer::draw(const DrawList& frame, std::span<const Rect> changed) {
+void Renderer::draw(const DrawList& frame, const FrameChanges& changed) {
     const Viewport now = viewport();
     if (now.output != screen.output) isStale = true;
     screen = now;
@@ -137,12 +138,14 @@ void Renderer::startDrawing() {
 }
 
 /// In whole pixels.
-std::vector<Rect> Renderer::areasToDraw(std::span<const Rect> changed) {
+std::vector<Rect> Renderer::areasToDraw(const FrameChanges& changed) {
     if (std::exchange(isStale, false)) return {screen.output};
     Damage damage;
-    for (const Rect& area : changed) {
-        damage.add(
-            grown(roundedOut(screen.toPixels.apply(area), 1), kChangeMargin).intersected(screen.output));
+    for (const auto& [areas, margin] :
+         {std::pair{&changed.shapes, kShapeMargin}, {&changed.texts, kTextMargin}}) {
+        for (const Rect& area : areas->parts()) {
+            damage.add(grown(roundedOut(screen.toPixels.apply(area), 1), margin).intersected(screen.output));
+        }
     }
     damage.simplify(kMostDrawnAreas);
     double changedPixels = 0;

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/display/DrawList.h"
+#include "platform/display/FrameDiff.h"
 #include "platform/sdl/PixelCache.h"
 #include "platform/sdl/Viewport.h"
 
@@ -19,10 +19,10 @@ public:
     Viewport viewport() const;
     /// Redraws `frame` within `changed`, in the layout's coordinates, and shows that part. After a change of
     /// size or scale, or of the device, it redraws and shows all.
-    void draw(const DrawList& frame, std::span<const Rect> changed);
+    void draw(const DrawList& frame, const FrameChanges& changed);
     void draw(const DrawList& frame) {
         redrawAll();
-        draw(frame, {});
+        draw(frame, FrameChanges{});
     }
     /// For when the window has lost what it showed.
     void redrawAll() { isStale = true; }
@@ -39,7 +39,7 @@ private:
     };
 
     Placement place(const DrawCommand& command) const;
-    std::vector<Rect> areasToDraw(std::span<const Rect> changed);
+    std::vector<Rect> areasToDraw(const FrameChanges& changed);
     void drawWithin(const Rect& area, const DrawList& frame, std::span<const Placement> placements,
                     std::span<const Rect> ground);
     void drawCommand(const DrawCommand& command, const Placement& placement);

@@ -130,7 +130,7 @@ void SdlWindow::drawIfChanged(Stage& stage) {
     needsRepaint = false;
     display->nextDraw = SDL_GetTicks64() + kShortestDrawInterval;
     const bool isMinimised = (SDL_GetWindowFlags(display->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
-    const std::vector<Rect> changes = stage.takeChanges();
+    const FrameChanges changes = stage.takeChanges();
     if (isMinimised) {
         display->renderer.redrawAll();
     } else {
