@@ -9,23 +9,42 @@ namespace {
 constexpr int kFrames = 240;
 constexpr double kScreenPixels = kLayout.width * kLayout.height;
 
-/// Times frames, each `advance` and a drawing, against the replay of that frame's own SDL calls. Returns the
-/// milliseconds of one frame.
+double changedPixels(const std::vector<Colour>& before, const std::vector<Colour>& after) {
+    double changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        changed += before[i] != after[i];
+    }
+    return changed;
+}
+
+/// Times frames, each `advance` and a drawing, against the replay of that frame's own SDL calls, and counts
+/// the pixels that each frame draws and changes. Returns the milliseconds of one frame.
 double measureFrames(benchmark::State& state, DrawnClient& client, const std::function<void()>& advance) {
-    double frames = 0, replays = 0, mostPixels = 0;
+    double frames = 0, replays = 0, mostDrawn = 0, mostChanged = 0, allDrawn = 0, allChanged = 0;
+    std::vector<Colour> shown = client.pixels();
     for (auto _ : state) {
         const double frame = millisecondsFor([&] {
             advance();
             client.draw();
         });
-        const SdlCalls calls([&] { client.draw(); });
+        const SdlCalls calls([&] { client.redraw(); });
         replays += millisecondsFor([&] { calls.replay(); });
         frames += frame;
-        mostPixels = std::max(mostPixels, calls.pixels);
         state.SetIterationTime(frame / 1000);
+
+        std::vector<Colour> next = client.pixels();
+        const double changed = changedPixels(shown, next);
+        shown = std::move(next);
+        mostDrawn = std::max(mostDrawn, calls.pixels);
+        mostChanged = std::max(mostChanged, changed);
+        allDrawn += calls.pixels;
+        allChanged += changed;
     }
     state.counters["vs_replay"] = frames / replays;
-    state.counters["screens_drawn"] = mostPixels / kScreenPixels;
+    state.counters["screens_drawn"] = mostDrawn / kScreenPixels;
+    state.counters["mean_screens_drawn"] = allDrawn / kFrames / kScreenPixels;
+    state.counters["screens_changed"] = mostChanged / kScreenPixels;
+    state.counters["drawn_per_changed"] = allDrawn / std::max(allChanged, 1.0);
     return frames / kFrames;
 }
 

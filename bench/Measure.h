@@ -25,15 +25,33 @@ inline double residentMegabytes() {
 /// The client with a screen of the layout's size, logging as little as a player's does.
 class DrawnClient : public Client {
 public:
+    static constexpr int kWidth = 960, kHeight = 640;
+
     DrawnClient() { Log::setVerbose(false); }
 
+    /// Redraws what has changed since the last frame.
     void draw() {
         stage().refresh(canvas.view());
-        canvas.draw(stage().lastFrame());
+        changes = stage().takeChanges();
+        redraw();
+    }
+    /// Draws the last frame's changes once more, with the same SDL calls as then.
+    void redraw() { canvas.draw(stage().lastFrame(), changes); }
+
+    std::vector<Colour> pixels() const {
+        std::vector<Colour> all;
+        all.reserve(kWidth * kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                all.push_back(canvas.pixel(x, y));
+            }
+        }
+        return all;
     }
 
 private:
-    Canvas canvas{fonts(), 960, 640};
+    Canvas canvas{fonts(), kWidth, kHeight};
+    FrameChanges changes;
 };
 
 /// The reply that lists `count` character cards.

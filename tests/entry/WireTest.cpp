@@ -1,3 +1,4 @@
+#include "core/data/Pipeline.h"
 #include "core/net/Request.h"
 #include "core/net/SecretMask.h"
 #include "support/Client.h"
@@ -138,6 +139,21 @@ TEST_F(WireTest, TheFreeMealCountdownFollowsTheServersDay) {
                  std::to_string(time) + "}}");
         EXPECT_EQ(rt().getHealthTime, seconds) << time;
     }
+}
+
+TEST_F(WireTest, AReplyRedrawsTheInfoBarAndTheMenuOnceForAllItsKeys) {
+    signIn();
+    // What the redrawn parts replace lives on until the end of the loop's turn.
+    const auto objectsMadeBy = [&](const std::string& json) {
+        const int before = DisplayObject::liveCount();
+        FuncSetData::returnData(rt(), {.action = "action"}, *Value::parse(json));
+        const int made = DisplayObject::liveCount() - before;
+        settle();
+        return made;
+    };
+    const std::string player = R"("cub": {"l": "31"})", pending = R"("cph": {"t2": 1, "t3": 1})";
+    objectsMadeBy("{" + player + ", " + pending + "}");
+    EXPECT_EQ(objectsMadeBy("{" + player + ", " + pending + "}"), objectsMadeBy("{" + player + "}"));
 }
 
 TEST_F(WireTest, AKickLeavesOnlyTheLoginScreen) {

@@ -105,6 +105,40 @@ TEST_F(Rendering, SmoothEdgesHaveNoDarkFringe) {
     }
 }
 
+TEST_F(Rendering, APartOfALargeTurnedPictureComesOutAsInTheWhole) {
+    const DrawList frame{filled(kWhite),
+                         shown(redBlue, Transform::placing({480, 320}, 300, 600, 33, {1, 0.5}))};
+    Canvas whole(fonts, 1111, 741), parts(fonts, 1111, 741);
+    whole.draw(frame);
+    parts.draw(frame);
+    for (double x = 0; x < 960; x += 37) {
+        FrameChanges column;
+        column.shapes.add({x + 0.3, 0, 19, 640});
+        parts.draw(frame, column);
+    }
+    for (int y = 0; y < 741; ++y) {
+        for (int x = 0; x < 1111; ++x) {
+            ASSERT_EQ(parts.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Rendering, RedrawingWhereATextWasClearsAllOfItsOutline) {
+    // Bounds without room for the outline, which the renderer must not rely on.
+    const auto text =
+        std::make_shared<TextBlock>(TextBlock{{{U'棠', {100, 140}, 40, kRed}}, {100, 100, 40, 44}});
+    const DrawCommand ground = filled(kWhite), label{.text = text, .area = text->bounds, .clip = kLayout};
+    canvas.draw({ground, label});
+    FrameChanges removed;
+    removed.texts.add(label.visibleArea());
+    canvas.draw({ground}, removed);
+    for (int y = 80; y < 160; ++y) {
+        for (int x = 80; x < 160; ++x) {
+            ASSERT_EQ(canvas.pixel(x, y), kWhite) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Rendering, AbsurdGeometryIsHarmless) {
     const auto text = std::make_shared<TextBlock>(TextBlock{{{U'棠', {0, 20}, 20, kWhite}}, {0, 0, 20, 24}});
     for (const double odd : {0.0, 1e-30, 1e9, -1e9, 1e300, double(INFINITY), double(NAN)}) {

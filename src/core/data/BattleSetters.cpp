@@ -95,7 +95,8 @@ void setPower(Main& rt, const Value& reply, int code) {
 }
 
 void setPower2(Main& rt, const Value& reply, int) {
-    if (storeAndDraw(rt.oPower, reply["power"], rt.win_Health_Ctrl)) rt.main_Info_Ctrl.update();
+    if (storeAndDraw(rt.oPower, reply["power"], rt.win_Health_Ctrl))
+        rt.pendingUpdates.mark(rt.main_Info_Ctrl);
 }
 
 void setTwboss(Main& rt, const Value& reply, int) {

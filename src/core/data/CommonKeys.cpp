@@ -32,8 +32,8 @@ void applyPlayer(Main& rt) {
     rt.currentMainInfoHealthNow = stamina[0].toInt();
     rt.currentMainInfoHealthMax = stamina[1].toInt();
     rt.currentMainInfoKeepGiftTime = player.secondsToKeepGift().toInt();
-    rt.main_Info_Ctrl.update();
-    rt.main_Menu_Ctrl.update();
+    rt.pendingUpdates.mark(rt.main_Info_Ctrl);
+    rt.pendingUpdates.mark(rt.main_Menu_Ctrl);
     if (rt.win_Attack_Ctrl) rt.win_Attack_Ctrl->updateLevel();
     rt.win_Result_Ctrl.updateMoney();
 }
@@ -45,8 +45,8 @@ void applyPending(Main& rt, const Value& reply) {
         secondsToFreeMeal(pending.secondsOfDay(), Player{rt.oCub}.hasFreeMeal());
 
     if (names(Pending::Mail) || names(Pending::DailyTasks) || names(Pending::WorldBoss))
-        rt.main_Info_Ctrl.update();
-    if (names(Pending::Palace) || names(Pending::StoreGifts)) rt.main_Menu_Ctrl.update();
+        rt.pendingUpdates.mark(rt.main_Info_Ctrl);
+    if (names(Pending::Palace) || names(Pending::StoreGifts)) rt.pendingUpdates.mark(rt.main_Menu_Ctrl);
     if (names(Pending::Palace)) redrawScene(rt, SceneId::Palace);
     if (names(Pending::StoreGifts)) redrawScene(rt, SceneId::Store);
     if (names(Pending::Arena)) redrawScene(rt, SceneId::Battle);

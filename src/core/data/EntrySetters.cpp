@@ -58,8 +58,8 @@ void setHome(Main& rt, const Value& reply, int) {
     rt.updateMainScene();
     rt.updateMainInfo();
     rt.updateMainMenu();
-    rt.main_Info_Ctrl.update();
-    rt.main_Menu_Ctrl.update();
+    rt.pendingUpdates.mark(rt.main_Info_Ctrl);
+    rt.pendingUpdates.mark(rt.main_Menu_Ctrl);
     rt.updateGlobalProgress();
     rt.init();
     rt.platform->reportRole();

@@ -35,11 +35,13 @@ void setAward(Main& rt, const Value& reply) {
 }  // namespace
 
 void FuncSetData::returnData(Main& rt, const Request& request, const Value& reply) {
+    rt.pendingUpdates.hold();
     setInit(rt, reply);
     if (const auto setter = findSetter(request.source(), reply)) setter(rt, reply, request.code);
     setAward(rt, reply);
     if (const Value verdict = reply["stat"]; verdict.isText() && verdict)
         FuncConfirm::stateTweenMc(rt, verdict.text());
+    rt.pendingUpdates.release();
 }
 
 void FuncSetData::setGameExit(Main& rt) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "core/window/PendingUpdates.h"
 #include "core/window/WindowSlot.h"
 #include "platform/io/Value.h"
 
@@ -38,6 +39,7 @@ public:
     bool isOpen(GuideVeil relation) const;
     /// Told when a window that the veil must not cover opens or closes.
     std::function<void()> onGuideVeilChange = [] {};
+    PendingUpdates pendingUpdates;
 
 protected:
     explicit Windows(Main& rt) : root(rt) {}

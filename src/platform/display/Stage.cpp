@@ -142,9 +142,15 @@ bool Stage::refresh(const Rect& view) {
     if (!changed && view == shownView) return false;
     dropHiddenFocus();
     changed = false;
-    shownView = view;
     DrawList next = frame(view);
-    if (next == shown) return false;
+    if (view != shownView) {
+        changes.shapes.add(view);
+    } else if (next == shown) {
+        return false;
+    } else {
+        addChanges(shown, next, changes);
+    }
+    shownView = view;
     shown = std::move(next);
     return true;
 }

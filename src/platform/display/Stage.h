@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.h"
+#include "platform/display/FrameDiff.h"
 #include "platform/display/InputField.h"
 
 /// The top of the display tree: turns input into events, and the tree into frames. Points are in the layout's
@@ -35,6 +36,9 @@ public:
     /// True when `lastFrame` now differs from what it was. It costs nothing while the tree is unchanged.
     bool refresh(const Rect& view);
     const DrawList& lastFrame() const { return shown; }
+    /// Where the frames since the last call have changed, in the layout's coordinates; a new view changes
+    /// all.
+    FrameChanges takeChanges() { return std::exchange(changes, {}); }
 
 protected:
     void contentChanged() override;
@@ -62,5 +66,6 @@ private:
 
     DrawList shown;
     Rect shownView;
+    FrameChanges changes;
     bool changed = true;
 };

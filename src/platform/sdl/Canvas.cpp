@@ -26,6 +26,10 @@ void Canvas::draw(const DrawList& frame) {
     target->renderer.draw(frame);
 }
 
+void Canvas::draw(const DrawList& frame, const FrameChanges& changed) {
+    target->renderer.draw(frame, changed);
+}
+
 Colour Canvas::pixel(int x, int y) const {
     const SDL_Surface& surface = *target->surface;
     if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return 0;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/DrawList.h"
+#include "platform/display/FrameDiff.h"
 
 class SdlFonts;
 
@@ -15,7 +15,10 @@ public:
 
     /// The part of the layout and its overhang that shows at this size.
     Rect view() const;
+    /// Draws all of `frame`.
     void draw(const DrawList& frame);
+    /// Redraws `frame` within `changed`, in the layout's coordinates, over the last one.
+    void draw(const DrawList& frame, const FrameChanges& changed);
     Colour pixel(int x, int y) const;
     bool savePng(const std::string& path) const;
 

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/display/Damage.h"
 #include "platform/display/Occlusion.h"
 #include "platform/io/Log.h"
 #include "platform/sdl/Resample.h"
+#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/TextImage.h"
 
 namespace {
@@ -21,6 +23,12 @@ constexpr double kFarAway = 1e12;
 constexpr std::size_t kMaxGroundTiles = 8;
 /// In pixels. Anything larger that turns is drawn afresh each time.
 constexpr double kMaxKeptPose = 256 * 256;
+/// Around what changed, in pixels: the rounding of edges, and a text's dark outline, reach this far beyond
+/// their box.
+constexpr double kShapeMargin = 2, kTextMargin = SdlFonts::kMaxOutline + 1;
+/// A frame is redrawn in at most this many rectangles, or whole when they cover more than this share of it.
+constexpr std::size_t kMostDrawnAreas = 8;
+constexpr double kMostOfTheOutput = 0.6;
 
 Rect between(double left, double top, double right, double bottom) {
     return {left, top, right - left, bottom - top};
@@ -42,6 +50,10 @@ Rect snapped(const Rect& rect) {
     if (rect.width > kHairline) whole.width = std::max(whole.width, 1.0);
     if (rect.height > kHairline) whole.height = std::max(whole.height, 1.0);
     return whole;
+}
+
+Rect grown(const Rect& rect, double margin) {
+    return between(rect.x - margin, rect.y - margin, rect.right() + margin, rect.bottom() + margin);
 }
 
 Rect roundedOut(const Rect& rect, double grid) {
@@ -74,6 +86,7 @@ Renderer::Renderer(RendererHandle target, SdlFonts& fonts) : output(std::move(ta
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(output.get(), &info);
     hasGpu = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    canKeepPicture = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 Viewport Renderer::viewport() const {
@@ -82,25 +95,109 @@ Viewport Renderer::viewport() const {
     return Viewport({static_cast<double>(width), static_cast<double>(height)});
 }
 
-void Renderer::draw(const DrawList& frame) {
-    screen = viewport();
+void Renderer::draw(const DrawList& frame, const FrameChanges& changed) {
+    const Viewport now = viewport();
+    if (now.output != screen.output) isStale = true;
+    screen = now;
     cache.trim();
-    if (!hidesEverything(frame)) {
-        SDL_SetRenderDrawColor(output.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(output.get());
-    }
-    for (const DrawCommand& command : frame) {
-        const Placement placement = place(command);
-        if (placement.alpha == 0 || placement.box.intersected(placement.clip).isEmpty()) continue;
-        if (command.picture) {
-            drawPicture(command, placement);
-        } else if (command.text) {
-            drawText(command.text, placement);
-        } else {
-            drawFill(command.fill, placement);
+    startDrawing();
+    const std::vector<Rect> areas = areasToDraw(changed);
+    if (!areas.empty()) {
+        std::vector<Placement> placements;
+        placements.reserve(frame.size());
+        for (const DrawCommand& command : frame) {
+            placements.push_back(place(command));
+        }
+        const std::vector<Rect> ground = groundCovers(frame, placements);
+        for (const Rect& area : areas) {
+            drawWithin(area, frame, placements, ground);
         }
     }
-    SDL_RenderPresent(output.get());
+    present(areas);
+}
+
+void Renderer::dropTextures() {
+    cache.clear();
+    kept.reset();
+    isStale = true;
+}
+
+/// A GPU's window forgets its picture at each frame, so there the frame goes to a texture that keeps it.
+void Renderer::startDrawing() {
+    if (!hasGpu) return;
+    int width = 0, height = 0;
+    if (kept) SDL_QueryTexture(kept.get(), nullptr, nullptr, &width, &height);
+    const SDL_Rect size = toSdl(screen.output);
+    if (!kept || width != size.w || height != size.h) {
+        kept.reset(canKeepPicture ? SDL_CreateTexture(output.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                      SDL_TEXTUREACCESS_TARGET, size.w, size.h)
+                                  : nullptr);
+        isStale = true;
+    }
+    if (!kept || SDL_SetRenderTarget(output.get(), kept.get()) != 0) isStale = true;
+}
+
+/// In whole pixels.
+std::vector<Rect> Renderer::areasToDraw(const FrameChanges& changed) {
+    if (std::exchange(isStale, false)) return {screen.output};
+    Damage damage;
+    for (const auto& [areas, margin] :
+         {std::pair{&changed.shapes, kShapeMargin}, {&changed.texts, kTextMargin}}) {
+        for (const Rect& area : areas->parts()) {
+            damage.add(grown(roundedOut(screen.toPixels.apply(area), 1), margin).intersected(screen.output));
+        }
+    }
+    damage.simplify(kMostDrawnAreas);
+    double changedPixels = 0;
+    for (const Rect& area : damage.parts()) {
+        changedPixels += area.width * area.height;
+    }
+    if (changedPixels > kMostOfTheOutput * screen.output.width * screen.output.height) return {screen.output};
+    return damage.take();
+}
+
+/// Everything that meets `area`, clipped to it, on black where the ground leaves it open.
+void Renderer::drawWithin(const Rect& area, const DrawList& frame, std::span<const Placement> placements,
+                          std::span<const Rect> ground) {
+    if (!isCovered(area, ground)) drawFill(0, {.box = area, .clip = area, .alpha = SDL_ALPHA_OPAQUE});
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        Placement placement = placements[i];
+        placement.clip = placement.clip.intersected(area);
+        if (placement.alpha == 0 || placement.box.intersected(placement.clip).isEmpty()) continue;
+        drawCommand(frame[i], placement);
+    }
+}
+
+void Renderer::drawCommand(const DrawCommand& command, const Placement& placement) {
+    if (command.picture) {
+        drawPicture(command, placement);
+    } else if (command.text) {
+        drawText(command.text, placement);
+    } else {
+        drawFill(command.fill, placement);
+    }
+}
+
+void Renderer::present(std::span<const Rect> areas) {
+    if (SDL_GetRenderTarget(output.get())) {
+        SDL_SetRenderTarget(output.get(), nullptr);
+        if (areas.empty()) return;
+        const SDL_Rect all = toSdl(screen.output);
+        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(output.get(), kept.get(), &all, &all);
+        SDL_RenderPresent(output.get());
+        return;
+    }
+    if (areas.empty()) return;
+    SDL_Window* window = SDL_RenderGetWindow(output.get());
+    if (hasGpu || !window) return SDL_RenderPresent(output.get());
+    // The software renderer draws straight into the window's pixels, so only the changed ones go out.
+    SDL_RenderFlush(output.get());
+    std::vector<SDL_Rect> rects;
+    for (const Rect& area : areas) {
+        rects.push_back(toSdl(area));
+    }
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
 }
 
 Renderer::Placement Renderer::place(const DrawCommand& command) const {
@@ -108,24 +205,28 @@ Renderer::Placement Renderer::place(const DrawCommand& command) const {
     const Rect box = transform.apply(command.area);
     const Rect clip = screen.toPixels.apply(command.clip.intersected(screen.view));
     if (!isWithinReach(box) || !isWithinReach(clip) || !(command.alpha > 0)) return {};
-    return {transform, transform.isUpright() ? snapped(box) : roundedOut(box, 1),
-            snapped(clip).intersected(screen.output),
-            static_cast<Uint8>(std::round(std::min(command.alpha, 1.0) * SDL_ALPHA_OPAQUE))};
+    Placement placement{transform,
+                        transform.isUpright() ? snapped(box) : roundedOut(box, 1),
+                        snapped(clip).intersected(screen.output),
+                        {},
+                        static_cast<Uint8>(std::round(std::min(command.alpha, 1.0) * SDL_ALPHA_OPAQUE))};
+    placement.shown = placement.box.intersected(placement.clip);
+    return placement;
 }
 
-/// Whether the opaque pictures that the frame starts with, one backdrop or six tiles, fill the output.
-bool Renderer::hidesEverything(const DrawList& frame) {
+/// The opaque pictures that the frame starts with, one backdrop or six tiles: nothing below them shows.
+std::vector<Rect> Renderer::groundCovers(const DrawList& frame, std::span<const Placement> placements) {
     std::vector<Rect> covers;
-    for (const DrawCommand& command : frame) {
-        const Placement placement = place(command);
-        const Rect shown = placement.box.intersected(placement.clip);
-        const bool isCover = !shown.isEmpty() && command.picture && command.picture->opaque &&
+    for (std::size_t i = 0; i < frame.size() && covers.size() < kMaxGroundTiles; ++i) {
+        const DrawCommand& command = frame[i];
+        const Placement& placement = placements[i];
+        const bool isCover = !placement.shown.isEmpty() && command.picture && command.picture->opaque &&
                              placement.alpha == SDL_ALPHA_OPAQUE && placement.transform.isUpright() &&
                              prepared(command.picture, placement);
-        if (!isCover || covers.size() == kMaxGroundTiles) break;
-        covers.push_back(shown);
+        if (!isCover) break;
+        covers.push_back(placement.shown);
     }
-    return isCovered(screen.output, covers);
+    return covers;
 }
 
 /// The result is relative to the corner of `box`.
@@ -165,7 +266,7 @@ void Renderer::drawTurned(const DrawCommand& command, const Placement& placement
         if (image.pixels.empty()) return {};
         const Transform placing = Transform{.tx = -box.x, .ty = -box.y} * pose * filling(command.area, image);
         const SDL_Rect size = toSdl(box);
-        return {.texture = upload(warped(image, placing, size.w, size.h))};
+        return {.texture = upload(warped(image, placing, {0, 0, 1.0 * size.w, 1.0 * size.h}))};
     };
     const auto& kept = cache.get(command.picture, {a, b, c, d}, make);
     copy(kept.texture.get(), shifted(box, {nearestPixel(tx), nearestPixel(ty)}), placement);
@@ -202,11 +303,13 @@ void Renderer::drawWarpedText(const std::shared_ptr<const TextBlock>& text, cons
 void Renderer::drawWarped(const PixelCache::Entry& source, const Rect& area, const Placement& placement) {
     if (source.image.pixels.empty()) return;
     if (hasGpu) return drawOnGpu(source.texture.get(), area, placement);
+    // Warped as a part of all that shows, so that a pixel comes out the same whichever part is redrawn.
+    const Rect& whole = placement.shown;
     const Rect target = placement.box.intersected(placement.clip);
-    const SDL_Rect size = toSdl(target);
     const Transform placing =
-        Transform{.tx = -target.x, .ty = -target.y} * placement.transform * filling(area, source.image);
-    copy(upload(warped(source.image, placing, size.w, size.h)).get(), target, placement);
+        Transform{.tx = -whole.x, .ty = -whole.y} * placement.transform * filling(area, source.image);
+    copy(upload(warped(source.image, placing, shifted(target, whole.origin() * -1))).get(), target,
+         placement);
 }
 
 void Renderer::drawOnGpu(SDL_Texture* texture, const Rect& area, const Placement& placement) {

@@ -92,14 +92,17 @@ Image stretched(const Image& source, const Transform& placing, int width, int he
     return stretched(half, placing * Transform{.a = 1 / halving.a, .d = 1 / halving.d}, width, height);
 }
 
-Image warped(const Image& source, const Transform& placing, int width, int height) {
+Image warped(const Image& source, const Transform& placing, const Rect& part) {
     constexpr Point kCentre{0.5, 0.5};
     const Point step = placing.unapply({1, 0}) - placing.unapply({0, 0});
     const std::int64_t stepU = fixedPoint(step.x), stepV = fixedPoint(step.y);
+    const int left = static_cast<int>(part.x), top = static_cast<int>(part.y);
+    const int width = static_cast<int>(part.width), height = static_cast<int>(part.height);
     Image result(width, height);
     for (int y = 0; y < height; ++y) {
-        const Point start = placing.unapply(Point{0, 1.0 * y} + kCentre) - kCentre;
-        std::int64_t u = fixedPoint(start.x), v = fixedPoint(start.y);
+        // Each row starts where the whole one does, so that a part's pixels are the whole's.
+        const Point start = placing.unapply(Point{0, 1.0 * (top + y)} + kCentre) - kCentre;
+        std::int64_t u = fixedPoint(start.x) + stepU * left, v = fixedPoint(start.y) + stepV * left;
         Pixel* out = result.row(y);
         for (int x = 0; x < width; ++x, u += stepU, v += stepV) {
             out[x] = sample(source, u, v);

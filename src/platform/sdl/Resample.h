@@ -9,5 +9,6 @@
 
 /// Scales and mirrors. The edges stay hard, so that tiles join.
 Image stretched(const Image& source, const Transform& placing, int width, int height);
-/// Any transform. The edges are smoothed, and what lies outside the source is transparent.
-Image warped(const Image& source, const Transform& placing, int width, int height);
+/// Any transform. The edges are smoothed, and what lies outside the source is transparent. Only `part` of the
+/// result is made, in whole pixels, each exactly as it would be in the whole.
+Image warped(const Image& source, const Transform& placing, const Rect& part);

@@ -130,7 +130,12 @@ void SdlWindow::drawIfChanged(Stage& stage) {
     needsRepaint = false;
     display->nextDraw = SDL_GetTicks64() + kShortestDrawInterval;
     const bool isMinimised = (SDL_GetWindowFlags(display->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
-    if (!isMinimised) display->renderer.draw(stage.lastFrame());
+    const FrameChanges changes = stage.takeChanges();
+    if (isMinimised) {
+        display->renderer.redrawAll();
+    } else {
+        display->renderer.draw(stage.lastFrame(), changes);
+    }
 }
 
 void SdlWindow::handle(const SDL_Event& event, Stage& stage) {
@@ -141,6 +146,7 @@ void SdlWindow::handle(const SDL_Event& event, Stage& stage) {
             display->renderer.dropTextures();
             needsRepaint = true;
             break;
+        case SDL_RENDER_TARGETS_RESET: repaintAll(); break;
         default: passInput(event, display->layoutToWindow(), stage); break;
     }
 }
@@ -150,14 +156,19 @@ void SdlWindow::handleWindowChange(int change) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: setTextInput(textCaret); [[fallthrough]];
-        case SDL_WINDOWEVENT_EXPOSED: needsRepaint = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: repaintAll(); break;
         case SDL_WINDOWEVENT_MINIMIZED: onThrottle(true); break;
         case SDL_WINDOWEVENT_RESTORED:
-            needsRepaint = true;
+            repaintAll();
             onThrottle(false);
             break;
         default: break;
     }
+}
+
+void SdlWindow::repaintAll() {
+    display->renderer.redrawAll();
+    needsRepaint = true;
 }
 
 void SdlWindow::setActive(bool isActive) {

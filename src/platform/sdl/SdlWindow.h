@@ -38,6 +38,8 @@ private:
     void openInBrowser(const std::string& url) override;
     void handle(const SDL_Event& event, Stage& stage);
     void handleWindowChange(int change);
+    /// For when the window has lost what it showed.
+    void repaintAll();
     void setActive(bool isActive);
     void drawIfChanged(Stage& stage);
 

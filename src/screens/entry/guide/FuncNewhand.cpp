@@ -108,6 +108,8 @@ void showControl(Main& rt, const GuideStep& step, std::string_view line) {
 }  // namespace
 
 void FuncNewhand::getNewhand(Main& rt) {
+    // The copies of controls must show what the reply has changed.
+    rt.pendingUpdates.run();
     rt.currentNewHandId = stepToShow(rt);
     Log::debug("guide step " + std::to_string(rt.currentNewHandId));
     const GuideStep* step = findGuideStep(rt.currentNewHandId);

@@ -1,0 +1,75 @@
+#include "platform/display/FrameDiff.h"
+
+#include <span>
+
+namespace {
+
+/// Beyond this many added and removed commands, all that lies between the common start and end counts as
+/// changed; by then most of the screen has.
+constexpr int kMostEdits = 64;
+
+using Commands = std::span<const DrawCommand>;
+
+void addAll(Commands commands, FrameChanges& changes) {
+    for (const DrawCommand& command : commands) {
+        changes.add(command);
+    }
+}
+
+/// Finds the shortest way from `before` to `after` (Myers' greedy walk), and adds what it removes and adds.
+/// Returns false when that takes more than `kMostEdits` steps.
+bool addEdits(Commands before, Commands after, FrameChanges& changes) {
+    const int n = static_cast<int>(before.size()), m = static_cast<int>(after.size());
+    const int most = std::min(n + m, kMostEdits), offset = most + 1;
+    // The furthest point along `before` reached on each diagonal, after each number of steps.
+    std::vector<std::vector<int>> reached;
+    std::vector<int> furthest(2 * offset + 1, 0);
+    const auto startsBelow = [&](const std::vector<int>& row, int k, int steps) {
+        return k == -steps || (k != steps && row[offset + k - 1] < row[offset + k + 1]);
+    };
+    int steps = 0;
+    for (;; ++steps) {
+        if (steps > most) return false;
+        bool isDone = false;
+        for (int k = -steps; k <= steps && !isDone; k += 2) {
+            int x = startsBelow(furthest, k, steps) ? furthest[offset + k + 1] : furthest[offset + k - 1] + 1;
+            int y = x - k;
+            while (x < n && y < m && before[x] == after[y]) {
+                ++x;
+                ++y;
+            }
+            furthest[offset + k] = x;
+            isDone = x >= n && y >= m;
+        }
+        reached.push_back(furthest);
+        if (isDone) break;
+    }
+    // Back from the end, one step at a time: each is an added or a removed command.
+    for (int x = n, y = m; steps > 0; --steps) {
+        const std::vector<int>& row = reached[steps - 1];
+        const int k = x - y;
+        const int previousK = startsBelow(row, k, steps) ? k + 1 : k - 1;
+        const int previousX = row[offset + previousK], previousY = previousX - previousK;
+        changes.add(previousK == k + 1 ? after[previousY] : before[previousX]);
+        x = previousX;
+        y = previousY;
+    }
+    return true;
+}
+
+}  // namespace
+
+void addChanges(const DrawList& before, const DrawList& after, FrameChanges& changes) {
+    Commands old(before), next(after);
+    while (!old.empty() && !next.empty() && old.front() == next.front()) {
+        old = old.subspan(1);
+        next = next.subspan(1);
+    }
+    while (!old.empty() && !next.empty() && old.back() == next.back()) {
+        old = old.first(old.size() - 1);
+        next = next.first(next.size() - 1);
+    }
+    if (addEdits(old, next, changes)) return;
+    addAll(old, changes);
+    addAll(next, changes);
+}

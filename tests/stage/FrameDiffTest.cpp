@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "platform/display/FrameDiff.h"
+
+using testing::UnorderedElementsAreArray;
+
+namespace {
+
+DrawCommand fill(Colour colour, double x, double y = 0) {
+    return {.fill = colour, .area = {x, y, 10, 10}, .clip = kFullScreen};
+}
+
+std::vector<Rect> changes(const DrawList& before, const DrawList& after) {
+    FrameChanges found;
+    addChanges(before, after, found);
+    EXPECT_THAT(found.texts.parts(), testing::IsEmpty());
+    return found.shapes.take();
+}
+
+TEST(FrameDiffTest, ChangesAreTheOldAndNewPlacesOfWhatDiffers) {
+    const DrawCommand a = fill(1, 0), b = fill(2, 100), c = fill(3, 200), moved = fill(2, 100, 300);
+    const struct {
+        DrawList before, after;
+        std::vector<Rect> changed;
+    } cases[] = {
+        {{a, b, c}, {a, b, c}, {}},
+        {{a, b, c}, {a, moved, c}, {b.area, moved.area}},
+        {{a, b, c}, {a, c}, {b.area}},
+        {{a, c}, {a, b, c}, {b.area}},
+        {{a, b, c}, {c, a, b}, {c.area, c.area}},
+        {{a, fill(9, 0), c}, {a, fill(8, 0), c}, {a.area, a.area}},
+        {{}, {a}, {a.area}},
+        {{a, fill(1, 0, 900)}, {a}, {}},
+    };
+    for (const auto& [before, after, changed] : cases) {
+        EXPECT_THAT(changes(before, after), UnorderedElementsAreArray(changed))
+            << before.size() << " to " << after.size();
+    }
+}
+
+TEST(FrameDiffTest, ManyChangesCountAllThatLiesBetweenTheCommonEnds) {
+    DrawList before{fill(1, 0)}, after{fill(1, 0)};
+    for (int i = 0; i < 200; ++i) {
+        before.push_back(fill(2, 0, 20 + i));
+        after.push_back(fill(3, 0, 20 + i));
+    }
+    const std::vector<Rect> changed = changes(before, after);
+    Rect all;
+    for (const Rect& area : changed) {
+        all = all.united(area);
+    }
+    EXPECT_LE(changed.size(), Damage::kMostAreas);
+    EXPECT_EQ(all, (Rect{0, 20, 10, 209}));
+}
+
+TEST(FrameDiffTest, TextsAreKeptApartForTheirOutline) {
+    const DrawCommand label{
+        .text = std::make_shared<TextBlock>(), .area = {0, 0, 10, 10}, .clip = kFullScreen};
+    FrameChanges found;
+    addChanges({}, {label, fill(1, 20)}, found);
+    EXPECT_THAT(found.texts.parts(), testing::ElementsAre(label.area));
+    EXPECT_THAT(found.shapes.parts(), testing::ElementsAre(fill(1, 20).area));
+}
+
+}  // namespace
