@@ -1,5 +1,6 @@
 #include "stage/ViewFixture.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/Toast.h"
 #include "toolkit/assets/FuncRes.h"
 #include "toolkit/views/Bars.h"
 #include "toolkit/views/CardViews.h"
@@ -128,6 +129,14 @@ TEST_F(GalleryTest, Dialogs) {
     save("Bag");
     FuncConfirm::addConfirmShopMC(rt, "购 买", stone(), 30, {});
     save("Shop");
+}
+
+TEST_F(GalleryTest, Toast) {
+    addRow({0, 0}, 0, {getBackFlowerSmall()});
+    FuncConfirm::stateTweenMc(rt, "小主，今日的请安次数已经用完了，请明日再来吧！");
+    // At rest when the slide-in ends, 24 frames on.
+    waitFrames(18);
+    save("Toast");
 }
 
 }  // namespace
