@@ -151,7 +151,7 @@ TEST(Value, ACutListReadsAsTheWholeTextShortened) {
     for (const std::string& text : std::vector<std::string>{
              // well-formed, with brackets, quotes and escapes in strings on both sides of the cut
              R"([1, 2, "],[", {"a": "]", "b": [3, 4, 5]}, 3])",
-             R"(["a\"],[", "\\", "\"", "x\\\"]", {"k": ["[", "]"]}])",
+             R"(["a\"],[", "\\", "\"", "x\\\"]", {"k": ["[", "]"]}])", R"([1, "\"", 2, "\"", 3])",
              R"({"k": [1, 2, 3], "s": "[1,2,3]", "l": [[4, 5, 6], [7, 8, 9], [10]], "n": {}})",
              R"([[1, 2, 3, 4], [5, 6, 7], 8, [9, 10, 11]])", " \xEF\xBB\xBF[1, 2, 3]",
              "\xEF\xBB\xBF[1, 2, 3]", "[ 1 ,\t2 ,\r\n 3 \n , [ ] , { } ]",
