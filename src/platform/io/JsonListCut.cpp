@@ -10,6 +10,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// Longer whole numbers may not fit 64 bits, and the parser reads them as doubles, which may overflow.
 constexpr std::size_t kLongestSureInteger = 18;
 constexpr std::size_t kHexDigits = 4;
+/// The bytes that continue a character of several.
+constexpr unsigned kContinuationLow = 0x80, kContinuationHigh = 0xBF;
 
 bool isDigit(char byte) {
     return byte >= '0' && byte <= '9';
@@ -19,8 +21,17 @@ bool isWhitespace(char byte) {
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
 }
 
-bool within(unsigned char byte, unsigned char low, unsigned char high) {
-    return byte >= low && byte <= high;
+bool within(unsigned value, unsigned low, unsigned high) {
+    return value >= low && value <= high;
+}
+
+/// The first half of a character beyond the 16-bit range, written as two escapes.
+bool isHighSurrogate(unsigned unit) {
+    return within(unit, 0xD800, 0xDBFF);
+}
+
+bool isLowSurrogate(unsigned unit) {
+    return within(unit, 0xDC00, 0xDFFF);
 }
 
 /// Reads past JSON: loosely where the parser will read the text itself, and strictly, as the parser would,
@@ -83,17 +94,15 @@ private:
 
     /// Any byte but an unescaped quote belongs to the string; the parser checks the rest.
     bool skipStringLoosely() {
-        for (++at; at < json.size(); ++at) {
-            const std::size_t special = json.find_first_of("\"\\", at);
-            if (special == json.npos) return false;
-            at = special;
+        // An escape is two bytes long: a backslash and the byte it escapes.
+        for (++at;; at += 2) {
+            at = json.find_first_of("\"\\", at);
+            if (at >= json.size()) return false;
             if (json[at] == '"') {
                 ++at;
                 return true;
             }
-            ++at;
         }
-        return false;
     }
 
     /// A whole value within `depth` open containers, with the whitespace before it.
@@ -162,14 +171,12 @@ private:
             return true;
         }
         const auto unit = codeUnit();
-        if (!unit || within16(*unit, 0xDC00, 0xDFFF)) return false;
-        if (!within16(*unit, 0xD800, 0xDBFF)) return true;
+        if (!unit || isLowSurrogate(*unit)) return false;
+        if (!isHighSurrogate(*unit)) return true;
         if (!take('\\')) return false;
         const auto low = codeUnit();
-        return low && within16(*low, 0xDC00, 0xDFFF);
+        return low && isLowSurrogate(*low);
     }
-
-    static bool within16(unsigned unit, unsigned low, unsigned high) { return unit >= low && unit <= high; }
 
     /// `uXXXX`, past the backslash.
     std::optional<unsigned> codeUnit() {
@@ -183,10 +190,11 @@ private:
         return unit;
     }
 
-    /// A character of two to four bytes, in the shortest form and within Unicode.
+    /// A character of two to four bytes, in the shortest form, within Unicode and no surrogate: the second
+    /// byte's range narrows for the leads that could start anything else.
     bool skipMultibyte() {
         const auto lead = static_cast<unsigned char>(json[at]);
-        unsigned char secondLow = 0x80, secondHigh = 0xBF;
+        unsigned secondLow = kContinuationLow, secondHigh = kContinuationHigh;
         std::size_t length = 0;
         if (within(lead, 0xC2, 0xDF)) {
             length = 2;
@@ -204,7 +212,9 @@ private:
         if (json.size() - at < length) return false;
         for (std::size_t index = 1; index < length; ++index) {
             const auto byte = static_cast<unsigned char>(json[at + index]);
-            if (!(index == 1 ? within(byte, secondLow, secondHigh) : within(byte, 0x80, 0xBF))) return false;
+            if (!(index == 1 ? within(byte, secondLow, secondHigh)
+                             : within(byte, kContinuationLow, kContinuationHigh)))
+                return false;
         }
         at += length;
         return true;
