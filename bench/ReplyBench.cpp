@@ -84,7 +84,8 @@ void replyOfTheLongestList(benchmark::State& state, const std::string& stopName,
         std::ranges::find(Tour::stops(), stopName, &TourStop::name)->walk(client);
         client.network.onAnswer = nullptr;
         client.draw();
-        const HttpResponse response = Client::replyOf(reply);
+        // As the wire may carry it: `{`, `}` and `,` need no escapes, so the body is as long as the limit.
+        const HttpResponse response{.body = "v=" + reply};
         const double megabytes = residentMegabytes();
         state.SetIterationTime(millisecondsFor([&] {
                                    deliver(response);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 
@@ -123,6 +125,88 @@ TEST(Value, ALongListKeepsItsFirstItemsAndWhatFollowsIt) {
 
     const std::string bottomless = "[1, " + std::string(100'000, '[') + std::string(100'000, ']') + "]";
     EXPECT_FALSE(Value::parse(bottomless, 1).has_value());
+}
+
+/// `value` with each list cut to its first `mostItems` items, and the length of the longest list so cut.
+Value shortened(const Value& value, std::size_t mostItems, std::size_t& longestCut) {
+    if (value.isList()) {
+        const std::size_t size = value.items().size();
+        if (size > mostItems) longestCut = std::max(longestCut, size);
+        Value::List items;
+        for (std::size_t index = 0; index < std::min(size, mostItems); ++index)
+            items.push_back(shortened(value.items()[index], mostItems, longestCut));
+        return Value::list(std::move(items));
+    }
+    Value result = value;
+    for (const auto& [key, member] : value.members())
+        result.set(key, shortened(member, mostItems, longestCut));
+    return result;
+}
+
+/// Lists are cut before they are parsed, and the text cut away may be anything: the result is the whole
+/// text parsed and then shortened, down to its damage and its one line of log.
+TEST(Value, ACutListReadsAsTheWholeTextShortened) {
+    const std::string tooDeep = "[1, 2, " + std::string(70, '[') + std::string(70, ']') + "]";
+    const std::string deepEnough = "[1, 2, " + std::string(62, '[') + std::string(62, ']') + "]";
+    for (const std::string& text : std::vector<std::string>{
+             // well-formed, with brackets, quotes and escapes in strings on both sides of the cut
+             R"([1, 2, "],[", {"a": "]", "b": [3, 4, 5]}, 3])",
+             R"(["a\"],[", "\\", "\"", "x\\\"]", {"k": ["[", "]"]}])", R"([1, "\"", 2, "\"", 3])",
+             R"({"k": [1, 2, 3], "s": "[1,2,3]", "l": [[4, 5, 6], [7, 8, 9], [10]], "n": {}})",
+             R"([[1, 2, 3, 4], [5, 6, 7], 8, [9, 10, 11]])", " \xEF\xBB\xBF[1, 2, 3]",
+             "\xEF\xBB\xBF[1, 2, 3]", "[ 1 ,\t2 ,\r\n 3 \n , [ ] , { } ]",
+             R"([1, 2, "兰\uD83D\uDE00\u0000\/\b\f\n\r\t", true, false, null, -0.5e+3, 0, 1E9])",
+             R"([1, 2, 123456789012345678901234567890, 1e-400, -1e308, 18446744073709551616])",
+             R"([1, 2, {"a": {"b": [{"c": "d"}]}}, [[[]]], ""])",
+             "[1, 2, \"\xF0\x9F\x98\x80\xE5\x85\xB0\xC2\xA9\xED\x9F\xBF\xF4\x8F\xBF\xBF\"]", deepEnough,
+             // damaged past the cut
+             "[1, 2, 3,]", "[1, 2, 3", "[1, 2, 3]]", "[1, 2, 3}", "[1, 2, 3] x", "[1, 2, [3, 4, 5]",
+             "[1, 2, 3, [4}]", "[1, 2, 01]", "[1, 2, 1.]", "[1, 2, .5]", "[1, 2, - 1]", "[1, 2, +1]",
+             "[1, 2, 1e]", "[1, 2, 1e999]", "[1, 2, -1e999]", "[1, 2, tru]", "[1, 2, truex]", "[1, 2, nul]",
+             "[1, 2, 3 4]", "[1, 2, , 3]", R"([1, 2, {"a"}])", R"([1, 2, {1: 2}])", R"([1, 2, {"a": 1,}])",
+             R"([1, 2, {"a" 1}])", R"([1, 2, "abc])", R"([1, 2, "\x"])", R"([1, 2, "\u12G4"])",
+             R"([1, 2, "\u12"])", R"([1, 2, "\uD800"])", R"([1, 2, "\uD800\u0041"])", R"([1, 2, "\uDC00"])",
+             "[1, 2, \"\x01\"]", "[1, 2, \"a\nb\"]", "[1, 2, 3\x0B]", "[1, 2, \"\\", tooDeep,
+             // characters broken past the cut, which the parser mends and reads again
+             "[1, 2, \"\xE8\xB4\"]", "[1, 2, \"\xC0\x80\"]", "[1, 2, \"\xED\xA0\x80\"]",
+             "[1, 2, \"\xF4\x90\x80\x80\"]", "[1, 2, \"\xF0\x8F\xBF\xBF\"]", "[1, 2, \"\xE0\x9F\xBF\"]",
+             "[1, 2, \"\x80\"]", "[1, 2, \"\xFF\"]"}) {
+        std::size_t longestCut = 0;
+        const auto whole = Value::parse(text);
+        const auto expected = whole ? std::optional(shortened(*whole, 2, longestCut)) : std::nullopt;
+        const CapturedLog log;
+        const auto cut = Value::parse(text, 2);
+        ASSERT_EQ(cut.has_value(), expected.has_value()) << text;
+        if (!cut) continue;
+        EXPECT_EQ(cut->json(), expected->json()) << text;
+        EXPECT_EQ(log.problems, std::vector<std::string>{"a list of " + std::to_string(longestCut) +
+                                                         " entries keeps its first 2"})
+            << text;
+    }
+}
+
+/// A list as long as a reply may hold: `{}` and `,` need no escapes on the wire.
+TEST(Value, AListOfMillionsCostsLittleMoreThanItsFirstItems) {
+    std::string longList = "[";
+    while (longList.size() < (8 << 20))
+        longList += "{},";
+    longList.back() = ']';
+    // Damaged at its very end, which leaves the parser to walk it all.
+    std::string damaged = longList;
+    damaged.end()[-2] = ']';
+
+    const auto millisecondsToParse = [](const std::string& text) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto value = Value::parse(text, 1 << 16);
+        return std::pair(value,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start));
+    };
+    const auto [value, cutTime] = millisecondsToParse(longList);
+    const auto [nothing, walkTime] = millisecondsToParse(damaged);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->size(), 1 << 16);
+    EXPECT_FALSE(nothing.has_value());
+    EXPECT_LT(cutTime, walkTime / 3);
 }
 
 TEST(Value, BrokenCharactersCostOnlyThemselves) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/io/JsonListCut.h"
 #include "platform/io/Log.h"
 #include "platform/io/Utf8.h"
 #include "platform/io/Value.h"
@@ -107,10 +108,14 @@ private:
 };
 
 std::optional<Value> parseStrictly(std::string_view json, std::size_t mostListItems) {
+    // Walking a list of millions of items costs the parser far more than cutting it first.
+    const auto cut = JsonListCut::of(json, mostListItems, kMaxDepth);
+    if (cut) json = cut->text;
     ValueBuilder builder(mostListItems);
     if (!Json::sax_parse(json.data(), json.data() + json.size(), &builder)) return std::nullopt;
-    if (builder.longestCut > 0) {
-        Log::warning("a list of " + std::to_string(builder.longestCut) + " entries keeps its first " +
+    if (const std::size_t longestCut = std::max(builder.longestCut, cut ? cut->longestCut : 0);
+        longestCut > 0) {
+        Log::warning("a list of " + std::to_string(longestCut) + " entries keeps its first " +
                      std::to_string(mostListItems));
     }
     return std::move(builder.result);
