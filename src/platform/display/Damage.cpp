@@ -1,7 +1,6 @@
 #include "platform/display/Damage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -14,10 +13,9 @@ double size(const Rect& area) {
     return area.isEmpty() ? 0 : area.width * area.height;
 }
 
-/// What drawing the pair as one would cost beyond drawing each once. Overlapping areas are always merged, so
-/// that no pixel is drawn twice.
+/// What drawing the pair as one would cost beyond drawing each by itself, where their overlap is drawn twice.
+/// A sliver of overlap does not make a large union worth drawing.
 double waste(const Rect& one, const Rect& other) {
-    if (!one.intersected(other).isEmpty()) return -std::numeric_limits<double>::infinity();
     return size(one.united(other)) - size(one) - size(other);
 }
 
@@ -26,15 +24,11 @@ struct Pair {
     std::size_t first, second;
 };
 
-/// The first pair that wastes least; an overlapping one cannot be beaten, so the search ends there.
 Pair cheapestPair(const std::vector<Rect>& areas) {
     Pair cheapest{std::numeric_limits<double>::infinity(), 0, 0};
     for (std::size_t i = 0; i < areas.size(); ++i) {
         for (std::size_t j = i + 1; j < areas.size(); ++j) {
-            if (const double cost = waste(areas[i], areas[j]); cost < cheapest.waste) {
-                cheapest = {cost, i, j};
-                if (std::isinf(cost)) return cheapest;
-            }
+            if (const double cost = waste(areas[i], areas[j]); cost < cheapest.waste) cheapest = {cost, i, j};
         }
     }
     return cheapest;
