@@ -39,6 +39,9 @@ double measureFrames(benchmark::State& state, DrawnClient& client, const std::fu
         mostChanged = std::max(mostChanged, changed);
         allDrawn += calls.pixels;
         allChanged += changed;
+        // Reading the whole picture has pushed the frame's pixels out of the cache; the replay, which draws
+        // the same again, brings them back, so that each frame starts as warm as without the count.
+        calls.replay();
     }
     state.counters["vs_replay"] = frames / replays;
     state.counters["screens_drawn"] = mostDrawn / kScreenPixels;

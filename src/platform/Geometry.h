@@ -31,6 +31,10 @@ struct Rect {
     constexpr bool contains(Point point) const {
         return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
     }
+    /// Whether every point of `inner` is in this one.
+    constexpr bool holds(const Rect& inner) const {
+        return inner.x >= x && inner.right() <= right() && inner.y >= y && inner.bottom() <= bottom();
+    }
 
     constexpr Rect intersected(const Rect& other) const {
         const double left = std::max(x, other.x), top = std::max(y, other.y);

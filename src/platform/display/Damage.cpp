@@ -13,11 +13,25 @@ double size(const Rect& area) {
     return area.isEmpty() ? 0 : area.width * area.height;
 }
 
-/// What drawing the pair as one would cost beyond drawing each once. Overlapping areas are always merged, so
-/// that no pixel is drawn twice.
+/// What drawing the pair as one would cost beyond drawing each by itself, where their overlap is drawn twice.
+/// A sliver of overlap does not make a large union worth drawing.
 double waste(const Rect& one, const Rect& other) {
-    if (!one.intersected(other).isEmpty()) return -std::numeric_limits<double>::infinity();
     return size(one.united(other)) - size(one) - size(other);
+}
+
+struct Pair {
+    double waste;
+    std::size_t first, second;
+};
+
+Pair cheapestPair(const std::vector<Rect>& areas) {
+    Pair cheapest{std::numeric_limits<double>::infinity(), 0, 0};
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (const double cost = waste(areas[i], areas[j]); cost < cheapest.waste) cheapest = {cost, i, j};
+        }
+    }
+    return cheapest;
 }
 
 }  // namespace
@@ -25,7 +39,8 @@ double waste(const Rect& one, const Rect& other) {
 void Damage::add(const Rect& area) {
     if (area.isEmpty()) return;
     if (areas.size() < kMostAreas) return areas.push_back(area);
-    // Full: the area that grows least takes it in.
+    // Full: the area that grows least takes it in. Most often one already holds it, and then nothing grows.
+    if (std::ranges::any_of(areas, [&](const Rect& each) { return each.holds(area); })) return;
     Rect& taker = *std::ranges::min_element(
         areas, {}, [&](const Rect& each) { return size(each.united(area)) - size(each); });
     taker = taker.united(area);
@@ -33,18 +48,9 @@ void Damage::add(const Rect& area) {
 
 void Damage::simplify(std::size_t most) {
     while (areas.size() > 1) {
-        double least = std::numeric_limits<double>::infinity();
-        std::pair<std::size_t, std::size_t> cheapest;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                if (const double cost = waste(areas[i], areas[j]); cost < least) {
-                    least = cost;
-                    cheapest = {i, j};
-                }
-            }
-        }
+        const auto [least, first, second] = cheapestPair(areas);
         if (areas.size() <= most && least > kMergeSlack) return;
-        areas[cheapest.first] = areas[cheapest.first].united(areas[cheapest.second]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+        areas[first] = areas[first].united(areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
     }
 }

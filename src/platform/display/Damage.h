@@ -12,8 +12,9 @@ public:
     static constexpr std::size_t kMostAreas = 32;
 
     void add(const Rect& area);
-    /// Merges what overlaps or nearly touches, and then the cheapest pairs until at most `most` are left,
-    /// none of which overlap.
+    /// Merges the pairs that drawing as one costs little more than drawing apart, and then the cheapest pairs
+    /// until at most `most` are left. Areas may overlap: what lies in two is drawn twice, the same both
+    /// times.
     void simplify(std::size_t most);
     /// The areas so far, which are then forgotten.
     std::vector<Rect> take() { return std::exchange(areas, {}); }
