@@ -1,6 +1,7 @@
 #include "platform/sdl/Image.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <SDL_image.h>
 
@@ -127,6 +128,30 @@ std::optional<Image> Image::decode(std::string_view file) {
 
 bool Image::isBlank() const {
     return std::ranges::none_of(pixels, isVisible);
+}
+
+Rect Image::visiblePart() const {
+    int left = width, right = 0, top = height, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* line = row(y);
+        const Pixel* first = std::find_if(line, line + width, isVisible);
+        if (first == line + width) continue;
+        const Pixel* last =
+            std::find_if(std::reverse_iterator(line + width), std::reverse_iterator(first), isVisible).base();
+        left = std::min<int>(left, first - line);
+        right = std::max<int>(right, last - line);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return bottom > 0 ? Rect{1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (bottom - top)} : Rect{};
+}
+
+Image Image::cut(const Rect& part) const {
+    Image piece(static_cast<int>(part.width), static_cast<int>(part.height));
+    for (int y = 0; y < piece.height; ++y) {
+        std::copy_n(row(static_cast<int>(part.y) + y) + static_cast<int>(part.x), piece.width, piece.row(y));
+    }
+    return piece;
 }
 
 bool Image::isOpaque() const {

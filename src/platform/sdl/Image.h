@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Geometry.h"
+
 /// ARGB; the colour is not multiplied by the alpha.
 using Pixel = std::uint32_t;
 inline constexpr Pixel kAlphaBits = 0xFF000000, kColourBits = 0x00FFFFFF;
@@ -32,6 +34,11 @@ struct Image {
 
     bool isBlank() const;
     bool isOpaque() const;
+    /// The smallest rectangle that holds every pixel that is not wholly transparent; empty when there is
+    /// none.
+    Rect visiblePart() const;
+    /// A copy of `part`, which must lie within.
+    Image cut(const Rect& part) const;
     /// Gives transparent pixels their visible neighbours' colour, so that smoothing mixes no black into
     /// edges.
     void bleedColours();

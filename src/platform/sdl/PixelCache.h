@@ -15,6 +15,8 @@ public:
     struct Entry {
         Image image;
         TextureHandle texture;
+        /// Where the texture lies in what was prepared, when only the part that shows was kept.
+        Rect inked;
     };
 
     /// What is kept for `source`, or else what `make` returns. Valid until the next `trim`.

@@ -61,6 +61,16 @@ Rect roundedOut(const Rect& rect, double grid) {
                    std::ceil(rect.right() / grid) * grid, std::ceil(rect.bottom() / grid) * grid);
 }
 
+/// Drawn from pixels prepared at its size, rather than warped.
+bool isPlain(const Transform& transform) {
+    return transform.isUpright() && transform.a == transform.d && transform.a > 0;
+}
+
+/// Where a text's pixels lie, before the part that it inks is cut out of them.
+Point textOrigin(const Transform& transform) {
+    return {nearestPixel(transform.tx), nearestPixel(transform.ty)};
+}
+
 /// False also for what is not a number.
 bool isWithinReach(const Rect& rect) {
     return std::abs(rect.x) + std::abs(rect.y) + std::abs(rect.width) + std::abs(rect.height) < kFarAway;
@@ -273,19 +283,27 @@ void Renderer::drawTurned(const DrawCommand& command, const Placement& placement
 }
 
 void Renderer::drawText(const std::shared_ptr<const TextBlock>& text, const Placement& placement) {
-    const Transform& transform = placement.transform;
-    const bool isPlain = transform.isUpright() && transform.a == transform.d && transform.a > 0;
-    if (!isPlain) return drawWarpedText(text, placement);
+    if (!isPlain(placement.transform)) return drawWarpedText(text, placement);
+    const auto [texture, target] = placedText(text, placement);
+    copy(texture, target, placement);
+}
 
-    const double scale = transform.a;
-    const Point origin{nearestPixel(transform.tx), nearestPixel(transform.ty)};
+/// Only the pixels that the text inks or outlines are kept and copied: most of its picture is transparent
+/// room.
+Renderer::PlacedText Renderer::placedText(const std::shared_ptr<const TextBlock>& text,
+                                          const Placement& placement) {
+    const double scale = placement.transform.a;
+    const Point origin = textOrigin(placement.transform);
     const Rect pixels = textPixels(*text, scale);
     const Rect part = shifted(partToPrepare(shifted(pixels, origin)), pixels.origin());
-    if (part.isEmpty()) return;
+    if (part.isEmpty()) return {};
     const auto& drawn = cache.get(text, {scale, part.x, part.y, part.width, part.height}, [&] {
-        return PixelCache::Entry{.texture = upload(textImage(*text, scale, part, fonts))};
+        const Image image = textImage(*text, scale, part, fonts);
+        const Rect inked = image.visiblePart();
+        if (inked.isEmpty()) return PixelCache::Entry{};
+        return PixelCache::Entry{.texture = upload(image.cut(inked)), .inked = inked};
     });
-    copy(drawn.texture.get(), shifted(part, origin), placement);
+    return {drawn.texture.get(), shifted(drawn.inked, part.origin() + origin)};
 }
 
 void Renderer::drawWarpedText(const std::shared_ptr<const TextBlock>& text, const Placement& placement) {

@@ -38,6 +38,12 @@ private:
         Uint8 alpha;
     };
 
+    /// A text's prepared pixels, and where they go.
+    struct PlacedText {
+        SDL_Texture* texture = nullptr;
+        Rect target;
+    };
+
     Placement place(const DrawCommand& command) const;
     std::vector<Rect> areasToDraw(const FrameChanges& changed);
     void drawWithin(const Rect& area, const DrawList& frame, std::span<const Placement> placements,
@@ -52,6 +58,7 @@ private:
     void drawPicture(const DrawCommand& command, const Placement& placement);
     void drawTurned(const DrawCommand& command, const Placement& placement);
     void drawText(const std::shared_ptr<const TextBlock>& text, const Placement& placement);
+    PlacedText placedText(const std::shared_ptr<const TextBlock>& text, const Placement& placement);
     void drawWarpedText(const std::shared_ptr<const TextBlock>& text, const Placement& placement);
     void drawWarped(const PixelCache::Entry& source, const Rect& area, const Placement& placement);
     void drawOnGpu(SDL_Texture* texture, const Rect& area, const Placement& placement);
