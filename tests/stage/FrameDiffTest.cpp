@@ -13,7 +13,7 @@ DrawCommand fill(Colour colour, double x, double y = 0) {
 std::vector<Rect> changes(const DrawList& before, const DrawList& after) {
     FrameChanges found;
     addChanges(before, after, found);
-    EXPECT_THAT(found.texts.parts(), testing::IsEmpty());
+    EXPECT_THAT(found.texts, testing::IsEmpty());
     return found.shapes.take();
 }
 
@@ -53,13 +53,29 @@ TEST(FrameDiffTest, ManyChangesCountAllThatLiesBetweenTheCommonEnds) {
     EXPECT_EQ(all, (Rect{0, 20, 10, 209}));
 }
 
-TEST(FrameDiffTest, TextsAreKeptApartForTheirOutline) {
-    const DrawCommand label{
-        .text = std::make_shared<TextBlock>(), .area = {0, 0, 10, 10}, .clip = kFullScreen};
+DrawCommand label(double y) {
+    return {.text = std::make_shared<TextBlock>(), .area = {0, y, 10, 10}, .clip = kFullScreen};
+}
+
+TEST(FrameDiffTest, TextsAreKeptWholeForTheirOutline) {
+    const DrawCommand shown = label(0);
     FrameChanges found;
-    addChanges({}, {label, fill(1, 20)}, found);
-    EXPECT_THAT(found.texts.parts(), testing::ElementsAre(label.area));
+    addChanges({}, {shown, fill(1, 20), label(900)}, found);
+    EXPECT_THAT(found.texts, testing::ElementsAre(shown)) << "all but what is off the screen";
     EXPECT_THAT(found.shapes.parts(), testing::ElementsAre(fill(1, 20).area));
+}
+
+TEST(FrameDiffTest, TextsBeyondTheFirstFewCountByTheirBox) {
+    FrameChanges found;
+    for (int frame = 0; frame < 100; ++frame) {
+        addChanges({label(frame)}, {label(frame + 1)}, found);
+    }
+    EXPECT_EQ(found.texts.size(), FrameChanges::kMostTexts);
+    Rect all;
+    for (const Rect& area : found.textBoxes.parts()) {
+        all = all.united(area);
+    }
+    EXPECT_EQ(all, (Rect{0, 32, 10, 78}));
 }
 
 }  // namespace

@@ -123,20 +123,52 @@ TEST_F(Rendering, APartOfALargeTurnedPictureComesOutAsInTheWhole) {
     }
 }
 
-TEST_F(Rendering, RedrawingWhereATextWasClearsAllOfItsOutline) {
-    // Bounds without room for the outline, which the renderer must not rely on.
-    const auto text =
-        std::make_shared<TextBlock>(TextBlock{{{U'棠', {100, 140}, 40, kRed}}, {100, 100, 40, 44}});
-    const DrawCommand ground = filled(kWhite), label{.text = text, .area = text->bounds, .clip = kLayout};
-    canvas.draw({ground, label});
-    FrameChanges removed;
-    removed.texts.add(label.visibleArea());
-    canvas.draw({ground}, removed);
-    for (int y = 80; y < 160; ++y) {
-        for (int x = 80; x < 160; ++x) {
-            ASSERT_EQ(canvas.pixel(x, y), kWhite) << x << ", " << y;
+/// A glyph whose bounds are its em box, without room for the outline, which the renderer must not rely on.
+DrawCommand glyphWithoutRoom(int size) {
+    const auto text = std::make_shared<TextBlock>(
+        TextBlock{{{U'棠', {100, 100.0 + size}, size, kRed}}, {100, 100, 1.0 * size, 1.1 * size}});
+    return {.text = text, .area = text->bounds, .clip = kLayout};
+}
+
+bool drawAlike(const Canvas& one, const Canvas& other, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) return false;
         }
     }
+    return true;
+}
+
+TEST_F(Rendering, RedrawingWhereATextWasClearsAllOfItsOutline) {
+    // Outlines of 3 and 4 pixels, at the layout's scale and at odd ones.
+    for (const auto& [size, width, height] :
+         {std::tuple{40, 960, 640}, {80, 960, 640}, {100, 739, 493}, {60, 1315, 876}}) {
+        Canvas kept(fonts, width, height), ground(fonts, width, height);
+        const DrawCommand label = glyphWithoutRoom(size);
+        kept.draw({filled(kWhite), label});
+        ground.draw({filled(kWhite)});
+        ASSERT_FALSE(drawAlike(kept, ground, width, height)) << size;
+        FrameChanges removed;
+        removed.add(label);
+        kept.draw({filled(kWhite)}, removed);
+        EXPECT_TRUE(drawAlike(kept, ground, width, height)) << size << " at " << width;
+    }
+}
+
+TEST_F(Rendering, ATextIsRedrawnWhereOnlyItsOutlineMeetsAChange) {
+    const DrawCommand label = glyphWithoutRoom(80);
+    const DrawList frame{filled(kWhite), label};
+    Canvas kept(fonts, 960, 640), whole(fonts, 960, 640);
+    kept.draw(frame);
+    whole.draw(frame);
+    // Just beyond the box on each side, and beyond the margin that the renderer adds to a change.
+    FrameChanges slivers;
+    for (const Rect& sliver :
+         {Rect{95, 100, 2, 88}, {183, 100, 2, 88}, {100, 95, 80, 2}, {100, 191, 80, 2}}) {
+        slivers.shapes.add(sliver);
+    }
+    kept.draw(frame, slivers);
+    EXPECT_TRUE(drawAlike(kept, whole, 960, 640));
 }
 
 TEST_F(Rendering, AbsurdGeometryIsHarmless) {

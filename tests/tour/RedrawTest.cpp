@@ -56,11 +56,14 @@ std::optional<Point> firstDifference(const Canvas& one, const Canvas& other) {
 }
 
 double screens(const FrameChanges& changes) {
+    std::vector<Rect> areas = changes.shapes.parts();
+    std::ranges::copy(changes.textBoxes.parts(), std::back_inserter(areas));
+    for (const DrawCommand& text : changes.texts) {
+        areas.push_back(text.visibleArea());
+    }
     double pixels = 0;
-    for (const Damage* areas : {&changes.shapes, &changes.texts}) {
-        for (const Rect& area : areas->parts()) {
-            pixels += area.width * area.height;
-        }
+    for (const Rect& area : areas) {
+        pixels += area.width * area.height;
     }
     return pixels / (kLayout.width * kLayout.height);
 }

@@ -59,6 +59,14 @@ bool addEdits(Commands before, Commands after, FrameChanges& changes) {
 
 }  // namespace
 
+void FrameChanges::add(const DrawCommand& command) {
+    const Rect area = command.visibleArea();
+    if (!command.text) return shapes.add(area);
+    if (area.isEmpty()) return;
+    if (texts.size() < kMostTexts) return texts.push_back(command);
+    textBoxes.add(area);
+}
+
 void addChanges(const DrawList& before, const DrawList& after, FrameChanges& changes) {
     Commands old(before), next(after);
     while (!old.empty() && !next.empty() && old.front() == next.front()) {

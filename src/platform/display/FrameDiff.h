@@ -3,12 +3,18 @@
 #include "platform/display/Damage.h"
 #include "platform/display/DrawList.h"
 
-/// Where frames have changed, in the layout's coordinates. Texts are apart, since their dark outline reaches
-/// a few pixels beyond their box.
+/// Where frames have changed, in the layout's coordinates. Texts are kept whole, since how far their dark
+/// outline reaches beyond their box depends on the pixels that they are drawn at.
 struct FrameChanges {
-    Damage shapes, texts;
+    /// Beyond this many, texts count by their box alone, so that changes kept over many frames stay small.
+    static constexpr std::size_t kMostTexts = 64;
 
-    void add(const DrawCommand& command) { (command.text ? texts : shapes).add(command.visibleArea()); }
+    Damage shapes;
+    std::vector<DrawCommand> texts;
+    /// The boxes of the texts beyond `kMostTexts`.
+    Damage textBoxes;
+
+    void add(const DrawCommand& command);
 };
 
 /// Adds where `after` may show other pixels than `before`: the old and the new place of every command that is

@@ -71,6 +71,13 @@ Point textOrigin(const Transform& transform) {
     return {nearestPixel(transform.tx), nearestPixel(transform.ty)};
 }
 
+/// What is prepared of a text that is then warped: as much of the whole pixels that it may touch at `scale`
+/// as a texture may hold.
+Rect turnedTextPart(const TextBlock& text, double scale) {
+    const Rect pixels = textPixels(text, scale);
+    return pixels.intersected({pixels.x, pixels.y, kMaxWholeSide, kMaxWholeSide});
+}
+
 /// False also for what is not a number.
 bool isWithinReach(const Rect& rect) {
     return std::abs(rect.x) + std::abs(rect.y) + std::abs(rect.width) + std::abs(rect.height) < kFarAway;
@@ -152,10 +159,13 @@ std::vector<Rect> Renderer::areasToDraw(const FrameChanges& changed) {
     if (std::exchange(isStale, false)) return {screen.output};
     Damage damage;
     for (const auto& [areas, margin] :
-         {std::pair{&changed.shapes, kShapeMargin}, {&changed.texts, kTextMargin}}) {
+         {std::pair{&changed.shapes, kShapeMargin}, {&changed.textBoxes, kTextMargin}}) {
         for (const Rect& area : areas->parts()) {
             damage.add(grown(roundedOut(screen.toPixels.apply(area), 1), margin).intersected(screen.output));
         }
+    }
+    for (const DrawCommand& text : changed.texts) {
+        damage.add(textArea(text));
     }
     damage.simplify(kMostDrawnAreas);
     double changedPixels = 0;
@@ -173,7 +183,9 @@ void Renderer::drawWithin(const Rect& area, const DrawList& frame, std::span<con
     for (std::size_t i = 0; i < frame.size(); ++i) {
         Placement placement = placements[i];
         placement.clip = placement.clip.intersected(area);
-        if (placement.alpha == 0 || placement.box.intersected(placement.clip).isEmpty()) continue;
+        if (placement.alpha == 0 || placement.shown.isEmpty() ||
+            placement.reach.intersected(placement.clip).isEmpty())
+            continue;
         drawCommand(frame[i], placement);
     }
 }
@@ -219,9 +231,29 @@ Renderer::Placement Renderer::place(const DrawCommand& command) const {
                         transform.isUpright() ? snapped(box) : roundedOut(box, 1),
                         snapped(clip).intersected(screen.output),
                         {},
+                        {},
                         static_cast<Uint8>(std::round(std::min(command.alpha, 1.0) * SDL_ALPHA_OPAQUE))};
     placement.shown = placement.box.intersected(placement.clip);
+    placement.reach = placement.box;
+    if (command.text && isPlain(transform)) {
+        const Rect pixels = shifted(textPixels(*command.text, transform.a), textOrigin(transform));
+        if (!isWithinReach(pixels)) return {};
+        placement.reach = placement.reach.united(pixels);
+    }
     return placement;
+}
+
+/// In whole pixels: all that `command` draws of its text, or, where it is warped, all that it may draw.
+Rect Renderer::textArea(const DrawCommand& command) {
+    const Placement placement = place(command);
+    if (placement.alpha == 0 || placement.shown.isEmpty()) return {};
+    if (isPlain(placement.transform))
+        return placedText(command.text, placement).target.intersected(placement.clip);
+    // Software cuts a warped text to its box; a GPU draws all of its picture.
+    if (!hasGpu) return placement.shown;
+    const double scale = screen.toPixels.a;
+    const Rect drawn = Transform{.a = 1 / scale, .d = 1 / scale}.apply(turnedTextPart(*command.text, scale));
+    return roundedOut(placement.transform.apply(drawn), 1).intersected(placement.clip);
 }
 
 /// The opaque pictures that the frame starts with, one backdrop or six tiles: nothing below them shows.
@@ -308,8 +340,7 @@ Renderer::PlacedText Renderer::placedText(const std::shared_ptr<const TextBlock>
 
 void Renderer::drawWarpedText(const std::shared_ptr<const TextBlock>& text, const Placement& placement) {
     const double scale = screen.toPixels.a;
-    const Rect pixels = textPixels(*text, scale);
-    const Rect part = pixels.intersected({pixels.x, pixels.y, kMaxWholeSide, kMaxWholeSide});
+    const Rect part = turnedTextPart(*text, scale);
     const auto& source = cache.get(text, {scale}, [&] {
         Image image = textImage(*text, scale, part, fonts);
         image.bleedColours();

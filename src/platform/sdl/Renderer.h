@@ -33,8 +33,9 @@ private:
     /// How a command lands on the output; all rectangles here are in whole pixels.
     struct Placement {
         Transform transform;
-        /// `clip` is what may be drawn now; `shown` is all of the command that the frame shows.
-        Rect box, clip, shown;
+        /// `clip` is what may be drawn now; `shown` is all of the command that the frame shows; `reach` is
+        /// all that it may touch where it shows: its box, and for a text what its outline reaches beyond.
+        Rect box, clip, shown, reach;
         Uint8 alpha;
     };
 
@@ -45,6 +46,7 @@ private:
     };
 
     Placement place(const DrawCommand& command) const;
+    Rect textArea(const DrawCommand& command);
     std::vector<Rect> areasToDraw(const FrameChanges& changed);
     void drawWithin(const Rect& area, const DrawList& frame, std::span<const Placement> placements,
                     std::span<const Rect> ground);
