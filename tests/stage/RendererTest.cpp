@@ -124,10 +124,10 @@ TEST_F(Rendering, APartOfALargeTurnedPictureComesOutAsInTheWhole) {
 }
 
 /// A glyph whose bounds are its em box, without room for the outline, which the renderer must not rely on.
-DrawCommand glyphWithoutRoom(int size) {
+DrawCommand glyphWithoutRoom(int size, const Transform& transform = {}) {
     const auto text = std::make_shared<TextBlock>(
         TextBlock{{{U'棠', {100, 100.0 + size}, size, kRed}}, {100, 100, 1.0 * size, 1.1 * size}});
-    return {.text = text, .area = text->bounds, .clip = kLayout};
+    return {.text = text, .area = text->bounds, .transform = transform, .clip = kLayout};
 }
 
 bool drawAlike(const Canvas& one, const Canvas& other, int width, int height) {
@@ -140,11 +140,15 @@ bool drawAlike(const Canvas& one, const Canvas& other, int width, int height) {
 }
 
 TEST_F(Rendering, RedrawingWhereATextWasClearsAllOfItsOutline) {
-    // Outlines of 3 and 4 pixels, at the layout's scale and at odd ones.
-    for (const auto& [size, width, height] :
-         {std::tuple{40, 960, 640}, {80, 960, 640}, {100, 739, 493}, {60, 1315, 876}}) {
+    const Transform turned = Transform::placing({}, 1, 1, 10, {});
+    // Outlines of 3 and 4 pixels, at the layout's scale and at odd ones, and a text that is warped.
+    for (const auto& [size, width, height, transform] : {std::tuple{40, 960, 640, Transform{}},
+                                                         {80, 960, 640, Transform{}},
+                                                         {100, 739, 493, Transform{}},
+                                                         {60, 1315, 876, Transform{}},
+                                                         {80, 960, 640, turned}}) {
         Canvas kept(fonts, width, height), ground(fonts, width, height);
-        const DrawCommand label = glyphWithoutRoom(size);
+        const DrawCommand label = glyphWithoutRoom(size, transform);
         kept.draw({filled(kWhite), label});
         ground.draw({filled(kWhite)});
         ASSERT_FALSE(drawAlike(kept, ground, width, height)) << size;

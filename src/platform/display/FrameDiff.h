@@ -3,8 +3,8 @@
 #include "platform/display/Damage.h"
 #include "platform/display/DrawList.h"
 
-/// Where frames have changed, in the layout's coordinates. Texts are kept whole, since how far their dark
-/// outline reaches beyond their box depends on the pixels that they are drawn at.
+/// Where frames have changed, in the layout's coordinates. Changed texts are kept as they were drawn, since
+/// only the renderer knows how far their pixels, and their dark outline, reach beyond their box.
 struct FrameChanges {
     /// Beyond this many, texts count by their box alone, so that changes kept over many frames stay small.
     static constexpr std::size_t kMostTexts = 64;

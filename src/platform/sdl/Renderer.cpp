@@ -249,11 +249,13 @@ Rect Renderer::textArea(const DrawCommand& command) {
     if (placement.alpha == 0 || placement.shown.isEmpty()) return {};
     if (isPlain(placement.transform))
         return placedText(command.text, placement).target.intersected(placement.clip);
-    // Software cuts a warped text to its box; a GPU draws all of its picture.
-    if (!hasGpu) return placement.shown;
+    // Software cuts a warped text to its box, but a GPU draws all of its picture.
     const double scale = screen.toPixels.a;
-    const Rect drawn = Transform{.a = 1 / scale, .d = 1 / scale}.apply(turnedTextPart(*command.text, scale));
-    return roundedOut(placement.transform.apply(drawn), 1).intersected(placement.clip);
+    const Rect picture =
+        Transform{.a = 1 / scale, .d = 1 / scale}.apply(turnedTextPart(*command.text, scale));
+    return roundedOut(placement.transform.apply(picture), 1)
+        .intersected(placement.clip)
+        .united(placement.shown);
 }
 
 /// The opaque pictures that the frame starts with, one backdrop or six tiles: nothing below them shows.
