@@ -53,6 +53,22 @@ TEST(FrameDiffTest, ManyChangesCountAllThatLiesBetweenTheCommonEnds) {
     EXPECT_EQ(all, (Rect{0, 20, 10, 209}));
 }
 
+TEST(FrameDiffTest, AFewChangesAmongManyAreFoundOneByOne) {
+    DrawList before, after;
+    std::vector<Rect> changed;
+    for (int i = 0; i < 200; ++i) {
+        before.push_back(fill(1, 20 * (i % 40), 20 * (i / 40)));
+        after.push_back(before.back());
+        // Minus zero equals zero, so these have not changed.
+        after.back().transform.b = -0.0;
+        if (i % 40 != 7) continue;
+        after.back().fill = 2;
+        changed.push_back(before.back().area);
+        changed.push_back(before.back().area);
+    }
+    EXPECT_THAT(changes(before, after), UnorderedElementsAreArray(changed));
+}
+
 DrawCommand label(double y) {
     return {.text = std::make_shared<TextBlock>(), .area = {0, y, 10, 10}, .clip = kFullScreen};
 }

@@ -9,7 +9,7 @@
 class Damage {
 public:
     /// Beyond this many, each new area is merged into the one that grows least.
-    static constexpr std::size_t kMostAreas = 32;
+    static constexpr std::size_t kMostAreas = 16;
 
     void add(const Rect& area);
     /// Merges the pairs that drawing as one costs little more than drawing apart, and then the cheapest pairs

@@ -18,25 +18,25 @@ void DisplayObject::setPosition(Point position) {
     const Point target{tamed(position.x), tamed(position.y)};
     if (target == place) return;
     place = target;
-    placementChanged();
+    moved();
 }
 
 void DisplayObject::setScale(double x, double y) {
     if (x == stretchX && y == stretchY) return;
     stretchX = tamed(x);
     stretchY = tamed(y);
-    placementChanged();
+    moved();
 }
 
 void DisplayObject::setRotation(double degrees) {
     if (degrees == rotation) return;
     rotation = tamed(degrees);
-    placementChanged();
+    moved();
 }
 
 void DisplayObject::setPivot(Point point) {
     pivot = point;
-    placementChanged();
+    moved();
 }
 
 void DisplayObject::setWidth(double width) {
@@ -60,6 +60,11 @@ void DisplayObject::setVisible(bool isVisible) {
     if (isVisible == visible) return;
     visible = isVisible;
     if (owner) owner->contentChanged();
+}
+
+void DisplayObject::moved() {
+    placing = Transform::placing(place, stretchX, stretchY, rotation, pivot);
+    placementChanged();
 }
 
 void DisplayObject::placementChanged() {

@@ -76,7 +76,7 @@ public:
     virtual Rect contentBounds() const = 0;
     Rect bounds() const { return transform().apply(contentBounds()); }
     Rect stageBounds() const { return stageTransform().apply(contentBounds()); }
-    Transform transform() const { return Transform::placing(place, stretchX, stretchY, rotation, pivot); }
+    const Transform& transform() const { return placing; }
     Transform stageTransform() const;
 
     /// False when the object takes no more listeners.
@@ -101,6 +101,8 @@ protected:
 private:
     friend class Container;
 
+    /// After a change of place, scale, turn or pivot.
+    void moved();
     void placementChanged();
     bool isDrawn() const { return visible && opacity > 0; }
 
@@ -109,6 +111,8 @@ private:
     Container* owner = nullptr;
     Point place, pivot;
     double stretchX = 1, stretchY = 1, rotation = 0, opacity = 1;
+    /// Follows from the four above; kept, since every frame asks for it.
+    Transform placing;
     bool visible = true, maskable = true, removed = false;
     std::vector<std::pair<EventType, Listener>> listeners;
 };

@@ -1,5 +1,8 @@
 #include "platform/display/FrameDiff.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 
 namespace {
@@ -9,6 +12,46 @@ namespace {
 constexpr int kMostEdits = 64;
 
 using Commands = std::span<const DrawCommand>;
+
+/// Equal commands hash alike: the hash takes what tells most commands apart, and adding zero makes -0 hash
+/// as 0, which compares equal to it.
+std::uint64_t hashOf(const DrawCommand& command) {
+    constexpr std::uint64_t kPrime = 0x100000001B3;
+    std::uint64_t hash = 0xCBF29CE484222325;
+    const auto mixIn = [&](std::uint64_t word) { hash = (hash ^ word) * kPrime; };
+    mixIn(reinterpret_cast<std::uintptr_t>(command.picture.get()));
+    mixIn(reinterpret_cast<std::uintptr_t>(command.text.get()));
+    mixIn(command.fill);
+    const Transform& transform = command.transform;
+    for (const double number : {transform.a, transform.b, transform.tx, transform.ty, command.alpha}) {
+        mixIn(std::bit_cast<std::uint64_t>(number + 0.0));
+    }
+    return hash;
+}
+
+std::vector<std::uint64_t> sortedHashes(Commands commands) {
+    std::vector<std::uint64_t> hashes(commands.size());
+    std::ranges::transform(commands, hashes.begin(), hashOf);
+    std::ranges::sort(hashes);
+    return hashes;
+}
+
+/// At least this many steps lead from `before` to `after`: one for each command that has no equal in the
+/// other list. Hashes can only find too many equals, never too few.
+int fewestEdits(Commands before, Commands after) {
+    const std::vector<std::uint64_t> old = sortedHashes(before), next = sortedHashes(after);
+    int alike = 0;
+    for (auto one = old.begin(), other = next.begin(); one != old.end() && other != next.end();) {
+        if (*one < *other) {
+            ++one;
+        } else if (*other < *one) {
+            ++other;
+        } else {
+            ++alike, ++one, ++other;
+        }
+    }
+    return static_cast<int>(old.size() + next.size()) - 2 * alike;
+}
 
 void addAll(Commands commands, FrameChanges& changes) {
     for (const DrawCommand& command : commands) {
@@ -21,6 +64,8 @@ void addAll(Commands commands, FrameChanges& changes) {
 bool addEdits(Commands before, Commands after, FrameChanges& changes) {
     const int n = static_cast<int>(before.size()), m = static_cast<int>(after.size());
     const int most = std::min(n + m, kMostEdits), offset = most + 1;
+    // Where most commands have changed, as in a fight, the walk would take all of its steps to find that out.
+    if (most < n + m && fewestEdits(before, after) > most) return false;
     // The furthest point along `before` reached on each diagonal, after each number of steps.
     std::vector<std::vector<int>> reached;
     std::vector<int> furthest(2 * offset + 1, 0);

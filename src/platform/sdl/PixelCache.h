@@ -30,10 +30,13 @@ public:
         return slot.entry;
     }
 
-    /// Call before each frame. Now and then it drops what belongs to the dead and then, down to the budget,
-    /// what has been unused for longest; what the last frame used stays in any case.
+    /// Call before each frame. Now and then it drops what belongs to the dead and, beyond the budget, what
+    /// has been unused for longest; what the last frame used stays in any case.
     void trim();
-    void clear() { slots.clear(); }
+    void clear() {
+        slots.clear();
+        bytes = 0;
+    }
 
 private:
     using Key = std::pair<const void*, Variant>;
@@ -49,9 +52,11 @@ private:
     };
 
     void fill(Slot& slot, std::weak_ptr<const void> source, Entry entry);
-    void sweep();
+    void dropExpired();
+    void dropUnused();
 
     std::unordered_map<Key, Slot, KeyHash> slots;
     std::int64_t frame = 0;
-    std::size_t bytesSinceSweep = 0;
+    /// Of all slots.
+    std::size_t bytes = 0;
 };

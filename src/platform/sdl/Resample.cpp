@@ -1,11 +1,14 @@
 #include "platform/sdl/Resample.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
 constexpr int kFractionBits = 16;
 constexpr double kOne = 1 << kFractionBits;
+constexpr std::int64_t kFixedOne = 1 << kFractionBits;
 
 /// The two neighbouring source pixels along one axis, and the weight of the second.
 struct Tap {
@@ -53,19 +56,49 @@ Pixel pixelOrClear(const Image& source, int x, int y) {
     return insideX == x && insideY == y ? pixel : pixel & kColourBits;
 }
 
-/// `u` and `v` are in fixed point.
-Pixel sample(const Image& source, std::int64_t u, std::int64_t v) {
-    const std::int64_t left = u >> kFractionBits, top = v >> kFractionBits;
-    if (left < -1 || top < -1 || left >= source.width || top >= source.height) return 0;
-    const int x = static_cast<int>(left), y = static_cast<int>(top);
-    const unsigned across = u >> (kFractionBits - 8) & 0xFF, down = v >> (kFractionBits - 8) & 0xFF;
-    if (x < 0 || y < 0 || x + 1 == source.width || y + 1 == source.height) {
-        return mix(mix(pixelOrClear(source, x, y), pixelOrClear(source, x + 1, y), across),
-                   mix(pixelOrClear(source, x, y + 1), pixelOrClear(source, x + 1, y + 1), across), down);
-    }
+/// `u` and `v` are in fixed point, with all four neighbours within the source.
+Pixel sampleWithin(const Image& source, std::int64_t u, std::int64_t v) {
+    const int x = static_cast<int>(u >> kFractionBits), y = static_cast<int>(v >> kFractionBits);
     const Pixel *upper = source.row(y) + x, *lower = upper + source.width;
     if (((upper[0] | upper[1] | lower[0] | lower[1]) & kAlphaBits) == 0) return 0;
+    const unsigned across = u >> (kFractionBits - 8) & 0xFF, down = v >> (kFractionBits - 8) & 0xFF;
     return mix(mix(upper[0], upper[1], across), mix(lower[0], lower[1], across), down);
+}
+
+/// `u` and `v` are in fixed point, at most one pixel beyond the edge.
+Pixel sampleAtEdge(const Image& source, std::int64_t u, std::int64_t v) {
+    const int x = static_cast<int>(u >> kFractionBits), y = static_cast<int>(v >> kFractionBits);
+    const unsigned across = u >> (kFractionBits - 8) & 0xFF, down = v >> (kFractionBits - 8) & 0xFF;
+    return mix(mix(pixelOrClear(source, x, y), pixelOrClear(source, x + 1, y), across),
+               mix(pixelOrClear(source, x, y + 1), pixelOrClear(source, x + 1, y + 1), across), down);
+}
+
+/// Whole columns of a row, `[first, last)`.
+struct Columns {
+    int first = 0, last = 0;
+
+    Columns within(const Columns& other) const {
+        const int start = std::max(first, other.first);
+        return {start, std::max(start, std::min(last, other.last))};
+    }
+};
+
+std::int64_t flooredQuotient(std::int64_t dividend, std::int64_t divisor) {
+    return dividend / divisor - (dividend % divisor < 0);
+}
+
+/// The columns `x` of a row of `count` where `low <= start + step * x < high`.
+Columns columnsWhere(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, int count) {
+    if (step == 0) return low <= start && start < high ? Columns{0, count} : Columns{};
+    // Where the coordinate falls along the row, `high` bounds the first column and `low` the last.
+    const std::int64_t first =
+        step > 0 ? -flooredQuotient(start - low, step) : flooredQuotient(start - high, -step) + 1;
+    const std::int64_t last =
+        step > 0 ? -flooredQuotient(start - high, step) : flooredQuotient(start - low, -step) + 1;
+    const auto clamped = [&](std::int64_t column) {
+        return static_cast<int>(std::clamp<std::int64_t>(column, 0, count));
+    };
+    return Columns{clamped(first), clamped(last)}.within({0, count});
 }
 
 /// Whatever is not a number or absurdly far ends up well outside any picture.
@@ -102,11 +135,27 @@ Image warped(const Image& source, const Transform& placing, const Rect& part) {
     for (int y = 0; y < height; ++y) {
         // Each row starts where the whole one does, so that a part's pixels are the whole's.
         const Point start = placing.unapply(Point{0, 1.0 * (top + y)} + kCentre) - kCentre;
-        std::int64_t u = fixedPoint(start.x) + stepU * left, v = fixedPoint(start.y) + stepV * left;
+        const std::int64_t u = fixedPoint(start.x) + stepU * left, v = fixedPoint(start.y) + stepV * left;
+        // Outside `drawn` the row samples nothing; inside `inner` all four neighbours of a sample are there.
+        const Columns drawn =
+            columnsWhere(u, stepU, -kFixedOne, source.width * kFixedOne, width)
+                .within(columnsWhere(v, stepV, -kFixedOne, source.height * kFixedOne, width));
+        const Columns inner = columnsWhere(u, stepU, 0, (source.width - 1) * kFixedOne, width)
+                                  .within(columnsWhere(v, stepV, 0, (source.height - 1) * kFixedOne, width))
+                                  .within(drawn);
         Pixel* out = result.row(y);
-        for (int x = 0; x < width; ++x, u += stepU, v += stepV) {
-            out[x] = sample(source, u, v);
+        const auto fill = [&](int from, int to, auto sampler) {
+            for (int x = from; x < to; ++x) {
+                out[x] = sampler(source, u + stepU * x, v + stepV * x);
+            }
+        };
+        if (inner.first == inner.last) {
+            fill(drawn.first, drawn.last, sampleAtEdge);
+            continue;
         }
+        fill(drawn.first, inner.first, sampleAtEdge);
+        fill(inner.first, inner.last, sampleWithin);
+        fill(inner.last, drawn.last, sampleAtEdge);
     }
     return result;
 }
