@@ -91,7 +91,9 @@ TEST(FrameDiffTest, TextsBeyondTheFirstFewCountByTheirBox) {
     for (const Rect& area : found.textBoxes.parts()) {
         all = all.united(area);
     }
-    EXPECT_EQ(all, (Rect{0, 32, 10, 78}));
+    // Each frame adds the old and the new place, and the last is at 100 and 10 high.
+    constexpr double kFirstBox = FrameChanges::kMostTexts / 2;
+    EXPECT_EQ(all, (Rect{0, kFirstBox, 10, 110 - kFirstBox}));
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 /// Where frames have changed, in the layout's coordinates. Changed texts are kept as they were drawn, since
 /// only the renderer knows how far their pixels, and their dark outline, reach beyond their box.
 struct FrameChanges {
-    /// Beyond this many, texts count by their box alone, so that changes kept over many frames stay small.
-    static constexpr std::size_t kMostTexts = 64;
+    /// Beyond this many, texts count by their box alone: placing each costs the renderer a little, where many
+    /// change most of the screen is redrawn anyway, and changes kept over many frames stay small.
+    static constexpr std::size_t kMostTexts = 16;
 
     Damage shapes;
     std::vector<DrawCommand> texts;

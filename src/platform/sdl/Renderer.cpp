@@ -164,16 +164,23 @@ std::vector<Rect> Renderer::areasToDraw(const FrameChanges& changed) {
             damage.add(grown(roundedOut(screen.toPixels.apply(area), 1), margin).intersected(screen.output));
         }
     }
+    // Placing the texts costs something, and where all moves, as in a fight, the shapes already cover most.
+    if (Damage shapesAlone = damage; coversMost(shapesAlone)) return {screen.output};
     for (const DrawCommand& text : changed.texts) {
         damage.add(textArea(text));
     }
+    if (coversMost(damage)) return {screen.output};
+    return damage.take();
+}
+
+/// Also merges the areas.
+bool Renderer::coversMost(Damage& damage) const {
     damage.simplify(kMostDrawnAreas);
     double changedPixels = 0;
     for (const Rect& area : damage.parts()) {
         changedPixels += area.width * area.height;
     }
-    if (changedPixels > kMostOfTheOutput * screen.output.width * screen.output.height) return {screen.output};
-    return damage.take();
+    return changedPixels > kMostOfTheOutput * screen.output.width * screen.output.height;
 }
 
 /// Everything that meets `area`, clipped to it, on black where the ground leaves it open.

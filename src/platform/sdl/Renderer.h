@@ -48,6 +48,7 @@ private:
     Placement place(const DrawCommand& command) const;
     Rect textArea(const DrawCommand& command);
     std::vector<Rect> areasToDraw(const FrameChanges& changed);
+    bool coversMost(Damage& damage) const;
     void drawWithin(const Rect& area, const DrawList& frame, std::span<const Placement> placements,
                     std::span<const Rect> ground);
     void drawCommand(const DrawCommand& command, const Placement& placement);
