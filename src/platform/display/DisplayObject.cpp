@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/display/Container.h"
 
@@ -63,8 +64,14 @@ void DisplayObject::setVisible(bool isVisible) {
 }
 
 void DisplayObject::moved() {
-    placing = Transform::placing(place, stretchX, stretchY, rotation, pivot);
+    isPlacingStale = true;
     placementChanged();
+}
+
+const Transform& DisplayObject::transform() const {
+    if (std::exchange(isPlacingStale, false))
+        placing = Transform::placing(place, stretchX, stretchY, rotation, pivot);
+    return placing;
 }
 
 void DisplayObject::placementChanged() {

@@ -76,7 +76,7 @@ public:
     virtual Rect contentBounds() const = 0;
     Rect bounds() const { return transform().apply(contentBounds()); }
     Rect stageBounds() const { return stageTransform().apply(contentBounds()); }
-    const Transform& transform() const { return placing; }
+    const Transform& transform() const;
     Transform stageTransform() const;
 
     /// False when the object takes no more listeners.
@@ -111,8 +111,10 @@ private:
     Container* owner = nullptr;
     Point place, pivot;
     double stretchX = 1, stretchY = 1, rotation = 0, opacity = 1;
-    /// Follows from the four above; kept, since every frame asks for it.
-    Transform placing;
+    /// Follows from the four above; kept, since every frame asks for it, and made again when asked after a
+    /// change, since an animation sets them one by one.
+    mutable Transform placing;
+    mutable bool isPlacingStale = false;
     bool visible = true, maskable = true, removed = false;
     std::vector<std::pair<EventType, Listener>> listeners;
 };
