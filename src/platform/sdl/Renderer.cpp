@@ -95,7 +95,7 @@ Viewport Renderer::viewport() const {
     return Viewport({static_cast<double>(width), static_cast<double>(height)});
 }
 
-void Renderer::draw(const DrawList& frame, const FrameChanges& changed) {
+bool Renderer::draw(const DrawList& frame, const FrameChanges& changed) {
     const Viewport now = viewport();
     if (now.output != screen.output) isStale = true;
     screen = now;
@@ -114,6 +114,7 @@ void Renderer::draw(const DrawList& frame, const FrameChanges& changed) {
         }
     }
     present(areas);
+    return !areas.empty();
 }
 
 void Renderer::dropTextures() {
