@@ -134,6 +134,49 @@ TEST_F(Rendering, APartOfALargeTurnedPictureComesOutAsInTheWhole) {
     }
 }
 
+/// The window of an accelerated renderer forgets its picture whenever it has shown it, and SDL may lose the
+/// textures of any renderer that has a device.
+class RenderingOnGpu : public Rendering {
+protected:
+    const DrawList frame{filled(kWhite), shown(redBlue, Transform::placing({480, 320}, 300, 200, 33, {})),
+                         shown(redBlue, {.a = 50, .d = 100, .tx = 100, .ty = 50})};
+};
+
+TEST_F(RenderingOnGpu, ANewSizeIsDrawnWhole) {
+    struct Output {
+        int width, height;
+    };
+    constexpr Output kOdd{kOddWidth, kOddHeight}, kLayoutSize{960, 640};
+    for (const auto& [first, next] : {std::pair{kLayoutSize, kOdd}, {kOdd, kLayoutSize}}) {
+        Canvas resized(fonts, kOddWidth, kOddHeight, Drawing::accelerated);
+        resized.resize(first.width, first.height);
+        resized.draw(frame);
+        resized.resize(next.width, next.height);
+        resized.draw(frame, FrameChanges{});
+        Canvas fresh(fonts, next.width, next.height, Drawing::accelerated);
+        fresh.draw(frame);
+        const auto difference = firstDifference(resized, fresh, next.width, next.height);
+        EXPECT_FALSE(difference) << "from " << first.width << " to " << next.width << ", at " << difference->x
+                                 << ", " << difference->y;
+    }
+}
+
+TEST_F(RenderingOnGpu, ALostDeviceIsFollowedByAWholeFrame) {
+    Canvas canvas(fonts, kOddWidth, kOddHeight, Drawing::accelerated),
+        fresh(fonts, kOddWidth, kOddHeight, Drawing::accelerated);
+    canvas.draw(frame);
+    canvas.dropTextures();
+    DrawList moved = frame;
+    moved.back().transform.tx += 10;
+    FrameChanges changed;
+    changed.add(frame.back());
+    changed.add(moved.back());
+    canvas.draw(moved, changed);
+    fresh.draw(moved);
+    const auto difference = firstDifference(canvas, fresh, kOddWidth, kOddHeight);
+    EXPECT_FALSE(difference) << "at " << difference->x << ", " << difference->y;
+}
+
 TEST_F(Rendering, RedrawingWhereATextWasClearsAllOfItsOutline) {
     // Bounds without room for the outline, which the renderer must not rely on.
     const auto text =
