@@ -63,14 +63,15 @@ struct Canvas::Target {
           largest{width, height},
           context(window ? SDL_GL_GetCurrentContext() : nullptr) {}
 
-    /// SDL's GLES renderer makes its textures in whichever GL context is current, which for the one window of
-    /// the game is always its own, but here may be another canvas's.
+    /// SDL's GLES renderer counts on its GL context being current when it makes a texture. For the game's one
+    /// window it always is; here another canvas's may be.
     void takeContext() const {
         if (window) SDL_GL_MakeCurrent(window.get(), context);
     }
 
-    /// Then scribbles over the window, which a GPU's window may forget once shown, so that whatever the
-    /// renderer does not show anew from the picture that it keeps shows as wrong.
+    /// Reads what the window shows into `pixels`, then scribbles over the window, as a GPU's window may
+    /// forget its picture once shown: whatever the renderer does not show anew from the picture that it keeps
+    /// then shows as wrong.
     void readShownFrame() {
         if (!window) return;
         SDL_Renderer* output = SDL_GetRenderer(window.get());
