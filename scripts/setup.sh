@@ -7,6 +7,8 @@ BUILD_PACKAGES=(
     libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
     librsvg2-dev librsvg2-bin libcairo2-dev libsndfile1-dev fonts-wqy-microhei fonts-lxgw-wenkai
     libgtest-dev libgmock-dev libbenchmark-dev
+    # The tests draw with SDL's accelerated renderer too, headless, through EGL on Mesa's software rasteriser.
+    libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri
 )
 
 install_packages() {

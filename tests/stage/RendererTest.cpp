@@ -7,10 +7,19 @@
 #include "platform/sdl/PictureFile.h"
 #include "platform/sdl/SdlFonts.h"
 #include "support/Driver.h"
+#include "support/PixelDifference.h"
 
 namespace {
 
 constexpr Colour kBlack = 0, kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
+/// A size at which the layout's edges fall between pixels.
+constexpr int kOddWidth = 1111, kOddHeight = 741;
+
+using Drawing = Canvas::Drawing;
+
+const char* name(Drawing drawing) {
+    return drawing == Drawing::accelerated ? "the GPU" : "software";
+}
 
 DrawCommand filled(Colour colour) {
     return {.fill = colour, .area = kFullScreen, .clip = kFullScreen};
@@ -82,7 +91,7 @@ TEST_F(Rendering, ClipsAndFades) {
 }
 
 TEST_F(Rendering, TilesMeetWithoutGapOrOverlapAtAnyScale) {
-    Canvas odd(fonts, 1111, 741);
+    Canvas odd(fonts, kOddWidth, kOddHeight);
     const PictureData grey = pictureFromFile("grey", kGreyJpeg);
     DrawList tiles;
     for (int index = 0; index < 100; ++index) {
@@ -90,7 +99,7 @@ TEST_F(Rendering, TilesMeetWithoutGapOrOverlapAtAnyScale) {
         tiles.back().alpha = 0.5;
     }
     odd.draw(tiles);
-    for (int x = 0; x < 1111; ++x) {
+    for (int x = 0; x < kOddWidth; ++x) {
         ASSERT_PRED2(isAbout, odd.pixel(x, 20), 0x404040) << x;
     }
 }
@@ -106,20 +115,22 @@ TEST_F(Rendering, SmoothEdgesHaveNoDarkFringe) {
 }
 
 TEST_F(Rendering, APartOfALargeTurnedPictureComesOutAsInTheWhole) {
+    DrawCommand faded = shown(redBlue, Transform::placing({300, 200}, 200, 300, -20, {}));
+    faded.alpha = 0.5;
     const DrawList frame{filled(kWhite),
-                         shown(redBlue, Transform::placing({480, 320}, 300, 600, 33, {1, 0.5}))};
-    Canvas whole(fonts, 1111, 741), parts(fonts, 1111, 741);
-    whole.draw(frame);
-    parts.draw(frame);
-    for (double x = 0; x < 960; x += 37) {
-        FrameChanges column;
-        column.shapes.add({x + 0.3, 0, 19, 640});
-        parts.draw(frame, column);
-    }
-    for (int y = 0; y < 741; ++y) {
-        for (int x = 0; x < 1111; ++x) {
-            ASSERT_EQ(parts.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
+                         shown(redBlue, Transform::placing({480, 320}, 300, 600, 33, {1, 0.5})), faded};
+    for (const Drawing drawing : {Drawing::software, Drawing::accelerated}) {
+        Canvas whole(fonts, kOddWidth, kOddHeight, drawing), parts(fonts, kOddWidth, kOddHeight, drawing);
+        whole.draw(frame);
+        parts.draw(frame);
+        for (double x = 0; x < 960; x += 37) {
+            FrameChanges column;
+            column.shapes.add({x + 0.3, 0, 19, 640});
+            parts.draw(frame, column);
         }
+        const auto difference = firstDifference(parts, whole, kOddWidth, kOddHeight);
+        EXPECT_FALSE(difference) << "at " << difference->x << ", " << difference->y << " on "
+                                 << name(drawing);
     }
 }
 
@@ -130,13 +141,47 @@ DrawCommand glyphWithoutRoom(int size, const Transform& transform = {}) {
     return {.text = text, .area = text->bounds, .transform = transform, .clip = kLayout};
 }
 
-bool drawAlike(const Canvas& one, const Canvas& other, int width, int height) {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (one.pixel(x, y) != other.pixel(x, y)) return false;
-        }
+/// The window of an accelerated renderer forgets its picture whenever it has shown it, and SDL may lose the
+/// textures of any renderer that has a device.
+class RenderingOnGpu : public Rendering {
+protected:
+    const DrawList frame{filled(kWhite), shown(redBlue, Transform::placing({480, 320}, 300, 200, 33, {})),
+                         shown(redBlue, {.a = 50, .d = 100, .tx = 100, .ty = 50})};
+};
+
+TEST_F(RenderingOnGpu, ANewSizeIsDrawnWhole) {
+    struct Output {
+        int width, height;
+    };
+    constexpr Output kOdd{kOddWidth, kOddHeight}, kLayoutSize{960, 640};
+    for (const auto& [first, next] : {std::pair{kLayoutSize, kOdd}, {kOdd, kLayoutSize}}) {
+        Canvas resized(fonts, kOddWidth, kOddHeight, Drawing::accelerated);
+        resized.resize(first.width, first.height);
+        resized.draw(frame);
+        resized.resize(next.width, next.height);
+        resized.draw(frame, FrameChanges{});
+        Canvas fresh(fonts, next.width, next.height, Drawing::accelerated);
+        fresh.draw(frame);
+        const auto difference = firstDifference(resized, fresh, next.width, next.height);
+        EXPECT_FALSE(difference) << "from " << first.width << " to " << next.width << ", at " << difference->x
+                                 << ", " << difference->y;
     }
-    return true;
+}
+
+TEST_F(RenderingOnGpu, ALostDeviceIsFollowedByAWholeFrame) {
+    Canvas canvas(fonts, kOddWidth, kOddHeight, Drawing::accelerated),
+        fresh(fonts, kOddWidth, kOddHeight, Drawing::accelerated);
+    canvas.draw(frame);
+    canvas.dropTextures();
+    DrawList moved = frame;
+    moved.back().transform.tx += 10;
+    FrameChanges changed;
+    changed.add(frame.back());
+    changed.add(moved.back());
+    canvas.draw(moved, changed);
+    fresh.draw(moved);
+    const auto difference = firstDifference(canvas, fresh, kOddWidth, kOddHeight);
+    EXPECT_FALSE(difference) << "at " << difference->x << ", " << difference->y;
 }
 
 TEST_F(Rendering, RedrawingWhereATextWasClearsAllOfItsOutline) {
@@ -151,11 +196,11 @@ TEST_F(Rendering, RedrawingWhereATextWasClearsAllOfItsOutline) {
         const DrawCommand label = glyphWithoutRoom(size, transform);
         kept.draw({filled(kWhite), label});
         ground.draw({filled(kWhite)});
-        ASSERT_FALSE(drawAlike(kept, ground, width, height)) << size;
+        ASSERT_TRUE(firstDifference(kept, ground, width, height)) << size;
         FrameChanges removed;
         removed.add(label);
         kept.draw({filled(kWhite)}, removed);
-        EXPECT_TRUE(drawAlike(kept, ground, width, height)) << size << " at " << width;
+        EXPECT_FALSE(firstDifference(kept, ground, width, height)) << size << " at " << width;
     }
 }
 
@@ -172,7 +217,7 @@ TEST_F(Rendering, ATextIsRedrawnWhereOnlyItsOutlineMeetsAChange) {
         slivers.shapes.add(sliver);
     }
     kept.draw(frame, slivers);
-    EXPECT_TRUE(drawAlike(kept, whole, 960, 640));
+    EXPECT_FALSE(firstDifference(kept, whole, 960, 640));
 }
 
 TEST_F(Rendering, AbsurdGeometryIsHarmless) {

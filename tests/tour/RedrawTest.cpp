@@ -1,4 +1,4 @@
-#include "platform/sdl/Canvas.h"
+#include "support/PixelDifference.h"
 #include "toolkit/Toast.h"
 #include "tour/Tour.h"
 
@@ -45,16 +45,6 @@ const Moving kScenes[] = {
     {"closingWindow", "Win_Health_Ctrl", closeWindow},
 };
 
-/// The first pixel at which the two differ.
-std::optional<Point> firstDifference(const Canvas& one, const Canvas& other) {
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            if (one.pixel(x, y) != other.pixel(x, y)) return Point{1.0 * x, 1.0 * y};
-        }
-    }
-    return std::nullopt;
-}
-
 double screens(const FrameChanges& changes) {
     std::vector<Rect> areas = changes.shapes.parts();
     std::ranges::copy(changes.textBoxes.parts(), std::back_inserter(areas));
@@ -68,7 +58,10 @@ double screens(const FrameChanges& changes) {
     return pixels / (kLayout.width * kLayout.height);
 }
 
-class RedrawTest : public ClientTest, public testing::WithParamInterface<Moving> {
+using Drawing = Canvas::Drawing;
+
+/// Rasterisers differ, so each renderer's partial redraws are held to its own whole ones.
+class RedrawTest : public ClientTest, public testing::WithParamInterface<std::tuple<Moving, Drawing>> {
 protected:
     void walk(const std::string& stopName) {
         if (stopName.empty()) {
@@ -83,9 +76,9 @@ protected:
 };
 
 TEST_P(RedrawTest, RedrawingWhatChangedShowsWhatRedrawingAllDoes) {
-    const Moving& scene = GetParam();
+    const auto& [scene, drawing] = GetParam();
     walk(scene.stop);
-    Canvas kept(fonts(), kWidth, kHeight), whole(fonts(), kWidth, kHeight);
+    Canvas kept(fonts(), kWidth, kHeight, drawing), whole(fonts(), kWidth, kHeight, drawing);
     stage().refresh(kept.view());
     stage().takeChanges();
     kept.draw(stage().lastFrame());
@@ -97,7 +90,7 @@ TEST_P(RedrawTest, RedrawingWhatChangedShowsWhatRedrawingAllDoes) {
         mostChanged = std::max(mostChanged, screens(changes));
         kept.draw(stage().lastFrame(), changes);
         whole.draw(stage().lastFrame());
-        const auto difference = firstDifference(kept, whole);
+        const auto difference = firstDifference(kept, whole, kWidth, kHeight);
         ASSERT_FALSE(difference) << "frame " << frame << " differs at " << difference->x << ", "
                                  << difference->y;
     }
@@ -107,7 +100,12 @@ TEST_P(RedrawTest, RedrawingWhatChangedShowsWhatRedrawingAllDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Redraw, RedrawTest, testing::ValuesIn(kScenes),
-                         [](const auto& row) { return "stage_" + row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Redraw, RedrawTest,
+                         testing::Combine(testing::ValuesIn(kScenes),
+                                          testing::Values(Drawing::software, Drawing::accelerated)),
+                         [](const auto& row) {
+                             const bool onGpu = std::get<Drawing>(row.param) == Drawing::accelerated;
+                             return "stage_" + std::get<Moving>(row.param).name + (onGpu ? "_onGpu" : "");
+                         });
 
 }  // namespace

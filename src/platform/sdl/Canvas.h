@@ -7,10 +7,17 @@
 
 class SdlFonts;
 
-/// Draws frames into memory with the renderer that the window uses: for screenshots and benchmarks.
+/// Draws frames into memory with a renderer that a window uses: for screenshots, benchmarks and tests.
 class Canvas {
 public:
-    Canvas(SdlFonts& fonts, int width, int height);
+    enum class Drawing {
+        software,
+        /// SDL's first accelerated renderer, in a hidden window of SDL's driver that needs no display.
+        accelerated,
+    };
+
+    /// Throws std::runtime_error when `drawing` cannot be had.
+    Canvas(SdlFonts& fonts, int width, int height, Drawing drawing = Drawing::software);
     ~Canvas();
 
     /// The part of the layout and its overhang that shows at this size.
@@ -19,6 +26,10 @@ public:
     void draw(const DrawList& frame);
     /// Redraws `frame` within `changed`, in the layout's coordinates, over the last one.
     void draw(const DrawList& frame, const FrameChanges& changed);
+    /// As a window that the player resizes: accelerated only, and at most to the size it was made with.
+    void resize(int width, int height);
+    /// As when the GPU has lost them.
+    void dropTextures();
     Colour pixel(int x, int y) const;
     bool savePng(const std::string& path) const;
 

@@ -112,7 +112,7 @@ Viewport Renderer::viewport() const {
     return Viewport({static_cast<double>(width), static_cast<double>(height)});
 }
 
-void Renderer::draw(const DrawList& frame, const FrameChanges& changed) {
+bool Renderer::draw(const DrawList& frame, const FrameChanges& changed) {
     const Viewport now = viewport();
     if (now.output != screen.output) isStale = true;
     screen = now;
@@ -131,6 +131,7 @@ void Renderer::draw(const DrawList& frame, const FrameChanges& changed) {
         }
     }
     present(areas);
+    return !areas.empty();
 }
 
 void Renderer::dropTextures() {

@@ -18,12 +18,8 @@ public:
 
     Viewport viewport() const;
     /// Redraws `frame` within `changed`, in the layout's coordinates, and shows that part. After a change of
-    /// size or scale, or of the device, it redraws and shows all.
-    void draw(const DrawList& frame, const FrameChanges& changed);
-    void draw(const DrawList& frame) {
-        redrawAll();
-        draw(frame, FrameChanges{});
-    }
+    /// size or scale, or of the device, it redraws and shows all. False when it had nothing to show.
+    bool draw(const DrawList& frame, const FrameChanges& changed);
     /// For when the window has lost what it showed.
     void redrawAll() { isStale = true; }
     /// For when the GPU has lost them.

@@ -20,6 +20,7 @@ using Handle = std::unique_ptr<T, Releaser<release>>;
 using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
+using WindowHandle = Handle<SDL_Window, SDL_DestroyWindow>;
 
 /// A stream over `bytes`, which must outlive it.
 inline SDL_RWops* streamOver(std::string_view bytes) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-using WindowHandle = Handle<SDL_Window, SDL_DestroyWindow>;
 using SdlText = Handle<char, SDL_free>;
 
 constexpr const char* kProgramName = "tangying";
