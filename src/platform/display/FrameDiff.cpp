@@ -29,28 +29,38 @@ std::uint64_t hashOf(const DrawCommand& command) {
     return hash;
 }
 
-std::vector<std::uint64_t> sortedHashes(Commands commands) {
-    std::vector<std::uint64_t> hashes(commands.size());
-    std::ranges::transform(commands, hashes.begin(), hashOf);
-    std::ranges::sort(hashes);
-    return hashes;
-}
-
 /// At least this many steps lead from `before` to `after`: one for each command that has no equal in the
 /// other list. Hashes can only find too many equals, never too few.
 int fewestEdits(Commands before, Commands after) {
-    const std::vector<std::uint64_t> old = sortedHashes(before), next = sortedHashes(after);
+    // Open addressing, at most half full, on the hash's high bits, which all of its words stir.
+    struct Slot {
+        std::uint64_t hash = 0;
+        int unmatched = 0;
+    };
+    const int bits = std::bit_width(2 * before.size() + 1);
+    std::vector<Slot> slots(std::size_t{1} << bits);
+    const auto find = [&](std::uint64_t hash) -> Slot& {
+        constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15;
+        for (std::size_t at = hash * kGolden >> (64 - bits);; at = (at + 1) % slots.size()) {
+            if (slots[at].hash == hash || slots[at].hash == 0) return slots[at];
+        }
+    };
+    // Zero marks a free slot.
+    const auto hashedOf = [](const DrawCommand& command) { return hashOf(command) | 1; };
+    for (const DrawCommand& command : before) {
+        const std::uint64_t hash = hashedOf(command);
+        Slot& slot = find(hash);
+        slot.hash = hash;
+        ++slot.unmatched;
+    }
     int alike = 0;
-    for (auto one = old.begin(), other = next.begin(); one != old.end() && other != next.end();) {
-        if (*one < *other) {
-            ++one;
-        } else if (*other < *one) {
-            ++other;
-        } else {
-            ++alike, ++one, ++other;
+    for (const DrawCommand& command : after) {
+        if (Slot& slot = find(hashedOf(command)); slot.unmatched > 0) {
+            --slot.unmatched;
+            ++alike;
         }
     }
-    return static_cast<int>(old.size() + next.size()) - 2 * alike;
+    return static_cast<int>(before.size() + after.size()) - 2 * alike;
 }
 
 void addAll(Commands commands, FrameChanges& changes) {
