@@ -318,10 +318,11 @@ void Renderer::drawTurned(const DrawCommand& command, const Placement& placement
         if (image.pixels.empty()) return {};
         const Transform placing = Transform{.tx = -box.x, .ty = -box.y} * pose * filling(command.area, image);
         const SDL_Rect size = toSdl(box);
-        return {.texture = upload(warped(image, placing, {0, 0, 1.0 * size.w, 1.0 * size.h}))};
+        return inkedPart(warped(image, placing, {0, 0, 1.0 * size.w, 1.0 * size.h}));
     };
     const auto& kept = cache.get(command.picture, {a, b, c, d}, make);
-    copy(kept.texture.get(), shifted(box, {nearestPixel(tx), nearestPixel(ty)}), placement);
+    copy(kept.texture.get(), shifted(kept.inked, box.origin() + Point{nearestPixel(tx), nearestPixel(ty)}),
+         placement);
 }
 
 void Renderer::drawText(const std::shared_ptr<const TextBlock>& text, const Placement& placement) {
@@ -330,8 +331,6 @@ void Renderer::drawText(const std::shared_ptr<const TextBlock>& text, const Plac
     copy(texture, target, placement);
 }
 
-/// Only the pixels that the text inks or outlines are kept and copied: most of its picture is transparent
-/// room.
 Renderer::PlacedText Renderer::placedText(const std::shared_ptr<const TextBlock>& text,
                                           const Placement& placement) {
     const double scale = placement.transform.a;
@@ -339,12 +338,8 @@ Renderer::PlacedText Renderer::placedText(const std::shared_ptr<const TextBlock>
     const Rect pixels = textPixels(*text, scale);
     const Rect part = shifted(partToPrepare(shifted(pixels, origin)), pixels.origin());
     if (part.isEmpty()) return {};
-    const auto& drawn = cache.get(text, {scale, part.x, part.y, part.width, part.height}, [&] {
-        const Image image = textImage(*text, scale, part, fonts);
-        const Rect inked = image.visiblePart();
-        if (inked.isEmpty()) return PixelCache::Entry{};
-        return PixelCache::Entry{.texture = upload(image.cut(inked)), .inked = inked};
-    });
+    const auto& drawn = cache.get(text, {scale, part.x, part.y, part.width, part.height},
+                                  [&] { return inkedPart(textImage(*text, scale, part, fonts)); });
     return {drawn.texture.get(), shifted(drawn.inked, part.origin() + origin)};
 }
 
@@ -423,6 +418,14 @@ PixelCache::Entry Renderer::warpable(Image image) const {
     TextureHandle texture = hasGpu && !image.pixels.empty() ? upload(image) : nullptr;
     if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return {std::move(image), std::move(texture)};
+}
+
+/// Keeps only the pixels that show: most of a text's or a turned limb's picture is transparent room, which
+/// would cost memory and blending for nothing.
+PixelCache::Entry Renderer::inkedPart(const Image& image) const {
+    const Rect inked = image.visiblePart();
+    if (inked.isEmpty()) return {};
+    return {.texture = upload(image.cut(inked)), .inked = inked};
 }
 
 TextureHandle Renderer::upload(const Image& image, bool opaque) const {

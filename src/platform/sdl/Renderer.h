@@ -66,6 +66,7 @@ private:
     SDL_Texture* prepared(const PictureData& picture, const Placement& placement);
     const PixelCache::Entry& decoded(const PictureData& picture);
     PixelCache::Entry warpable(Image image) const;
+    PixelCache::Entry inkedPart(const Image& image) const;
     TextureHandle upload(const Image& image, bool opaque = false) const;
 
     RendererHandle output;
