@@ -70,6 +70,16 @@ TEST_F(ModesTest, TheLevelUpShowsOnceAndAlwaysHasAWayOut) {
     EXPECT_FALSE(shows("前往"));
 }
 
+TEST_F(ModesTest, TheTutorialEndsAtStageForty) {
+    signIn();
+    for (const auto& [stage, inTutorial] : {std::pair{"40", false}, {"39", true}}) {
+        SCOPED_TRACE(stage);
+        award(R"("step": ")" + std::string(stage) + R"(", "uplvl": 5, "cub": {"l": 5}, "pgain": {"e": 1})");
+        EXPECT_EQ(shows("现在开启了行宫垂钓功能"), inTutorial);
+        EXPECT_EQ(canTap("前往"), inTutorial);
+    }
+}
+
 TEST_F(ModesTest, TheMealOpensWithItsCountdownAndAPurchaseClosesTheWindow) {
     openStamina(R"({"cub": {"p": "10/60", "t": 300}, "cph": {"t": 43190}})");
     EXPECT_TRUE(shows("00:00:10") && shows("补满体力需要花费：50金币"));
@@ -112,6 +122,45 @@ TEST_F(ModesTest, StaminaIsNotSoldWhenFullOrWithoutGold) {
     tap("充值");
     EXPECT_EQ(sent(), "payratio&a=1001");
     EXPECT_FALSE(rt().win_Health_Ctrl);
+}
+
+TEST_F(ModesTest, StaminaIsNotSoldOnceTheDaysPurchasesAreUsedUp) {
+    for (const auto& [bought, canBuy] : {std::pair{"3", true}, {"4", false}, {"5", false}}) {
+        SCOPED_TRACE(bought);
+        signIn(R"({"cub": {"g": 500, "p": "10/60"}})");
+        openMode(
+            "bg.infohealth", "power",
+            R"({"power": {"n1": ")" + std::string(bought) + R"(", "n2": 4, "ts": [{"i": "9", "g": "50"}]}})");
+        EXPECT_TRUE(shows("今天购买次数：" + std::string(bought) + "/4"));
+        EXPECT_EQ(canTap("购买"), canBuy);
+        if (canBuy) tap("购买");
+        EXPECT_EQ(sent(), canBuy ? "action&key=g3&a=9" : "");
+        if (canBuy) reply("{}");
+    }
+}
+
+TEST_F(ModesTest, ACacheThatTheServerDropsIsFetchedAgain) {
+    const struct {
+        const char* cache;
+        const char* opener;
+        std::string answer;
+    } cases[] = {{"task", "副本", "{" + progress("10001", "0") + "}"},
+                 {"power", "bg.infohealth", kOffers + "}"}};
+    openHub();
+    for (const auto& [cache, opener, answer] : cases) {
+        SCOPED_TRACE(cache);
+        openMode(opener, cache, answer);
+        tap("返回");
+        tap(opener);
+        EXPECT_EQ(sent(), "");
+        tap("返回");
+        award(R"("empty": [")" + std::string(cache) + R"("])");
+        sent();
+        tap(opener);
+        EXPECT_EQ(sent(), cache);
+        reply(answer);
+        tap("返回");
+    }
 }
 
 TEST_F(ModesTest, TheWorldBossArrivesWithItsCountdownAndRunsOutOfAttempts) {
@@ -169,6 +218,19 @@ TEST_F(ModesTest, TheArenaShowsItsStreakAndClosesAfterTheLastAttempt) {
     tapBeside();
     EXPECT_TRUE(shows("开始打擂"));
     EXPECT_FALSE(canTap("开始打擂") || shows("icon.icondetailed"));
+}
+
+TEST_F(ModesTest, TheArenaShowsNoStreakOfNoWins) {
+    openHub();
+    for (const char* streak : {"0", R"("0")", R"("")", "null"}) {
+        SCOPED_TRACE(streak);
+        openMode("擂台", "fight",
+                 R"({"fight": {"m": "1/5", "w": )" + std::string(streak) +
+                     R"(, "ws": [{"m": 3, "g": 15, "s": 3000}]}})");
+        EXPECT_TRUE(shows("今日已挑战次数：1/5"));
+        EXPECT_FALSE(showsText("今日已连胜") || shows("icon.icondetailed") || showsText("奖励银币"));
+        tap("返回");
+    }
 }
 
 TEST_F(ModesTest, TheLadderChallengesAnyoneNearbyButThePlayer) {
