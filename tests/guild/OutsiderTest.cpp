@@ -69,6 +69,21 @@ TEST_F(OutsiderTest, CreationChecksInOrderAndSendsWhatWasTypedIntact) {
     EXPECT_THAT(log.containing("c.cn"), IsEmpty());
 }
 
+TEST_F(OutsiderTest, EachCreationInputStopsAtItsLimit) {
+    enterAs(kOutsider);
+    tap("创建");
+    std::string longName, sentName;
+    for (int character = 0; character < 30; ++character) {
+        longName += "棠";
+        if (character < 25) sentName += "%E6%A3%A0";
+    }
+    fillIn({longName, std::string(30, 'p'), std::string(30, 'p'), "a@b.cn" + std::string(39, 'x')});
+    exchange(
+        "创建",
+        "action&key=j1&b=" + sentName + "&p=" + std::string(25, 'p') + "&q=a%40b.cn" + std::string(34, 'x'),
+        "{}");
+}
+
 TEST_F(OutsiderTest, AppliesToTheChosenGuildAndCancels) {
     enterAs(kOutsider);
     exchange("加入", "glist", R"({"glist": {"ts": [{"i": 5, "n": "甲", "f": "0"}, {"i": 6, "n": "乙", "f": 0},

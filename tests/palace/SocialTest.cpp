@@ -64,6 +64,12 @@ TEST_F(WorldBoardTest, AfterAPostEveryCardLineOpensItsOwnCard) {
     EXPECT_TRUE(shows("btn.btnspeak"));
 }
 
+TEST_F(WorldBoardTest, APostReachesTheServerWithEveryCharacterEscaped) {
+    type(0, "1+1=2 100%&#");
+    tap("btn.btnspeak");
+    EXPECT_EQ(sent(), "action&key=i2&c=0&b=1%2B1%3D2%20100%25%26%23");
+}
+
 class CourierTest : public ClientTest {
 protected:
     void SetUp() override {

@@ -208,6 +208,19 @@ TEST_F(TopUp, TheBuildChoosesTheRoad) {
     EXPECT_EQ(sent(), "action&key=p1&a=4");
 }
 
+TEST_F(TopUp, ThePortalPageIsJoinedToThePortalWithOneSlash) {
+    signIn();
+    rt().gameType = "sns";
+    for (const char* portal : {"http://portal.test/bbs", "http://portal.test/bbs/"}) {
+        rt().build.webPortal = portal;
+        openTopUp();
+        tap("btn.btnpay01");
+    }
+    EXPECT_THAT(application.openedPages,
+                ElementsAre("http://portal.test/bbs/home.php?mod=space&do=bvapp&appid=201",
+                            "http://portal.test/bbs/home.php?mod=space&do=bvapp&appid=201"));
+}
+
 TEST_F(TopUp, ThePrepaidFormChecksItsEntriesAndKeepsTheCardSecret) {
     const auto confirmShows = [this](const char* complaint) {
         tap("确认");
