@@ -96,6 +96,19 @@ TEST_F(GuideTest, TheLeaveDialogWorksDuringAStep) {
     EXPECT_TRUE(canTap("action.clickhandMC"));
 }
 
+TEST_F(GuideTest, AReturnToLoginThatNoReplyBringsTakesTheLayerAway) {
+    signIn(R"({"step": "10"})");
+    ASSERT_EQ(step(), 4001);
+    pressBack();
+    waitFrames(1);
+    tap("设置");
+    tap("返回登录");
+    waitFrames(1);
+    EXPECT_TRUE(rt().server_Login_Ctrl);
+    EXPECT_FALSE(rt().newhand_Ctrl || shows("action.clickhandMC"));
+    EXPECT_TRUE(canTap("login.btnlogin"));
+}
+
 TEST_F(GuideTest, TheGreetingWindowComesBeforeTheGuide) {
     signIn(R"({"step": "9", "cph": {"t4": "1"}, "signin": {"ts": []}})");
     tap("返回");
