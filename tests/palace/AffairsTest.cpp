@@ -160,6 +160,15 @@ TEST_F(AffairsTest, BannersAreFetchedOnceAndAnUnknownLinkLeadsNowhere) {
     EXPECT_FALSE(shows("action.loadfileMC"));
 }
 
+TEST_F(AffairsTest, ABannerAddressOfZeroIsNoBanner) {
+    openBoard(R"([{"p": "0", "f": 1}, {"p": 0, "f": 1}])");
+    for (const char* page : {"1", "2"}) {
+        SCOPED_TRACE(page);
+        tap(page);
+        EXPECT_FALSE(shows("action.loadfileMC"));
+    }
+}
+
 TEST_F(AffairsTest, ABannerLeadsToItsFeatureAndLeavesTheBoardOpen) {
     int link = 0;
     for (const char* request : {"payratio&a=1001", "marketb", "markete", "marketa", "power", "marketc"}) {
