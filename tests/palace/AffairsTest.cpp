@@ -183,6 +183,15 @@ TEST_F(AffairsTest, ABannerLeadsToItsFeatureAndLeavesTheBoardOpen) {
     }
 }
 
+TEST_F(AffairsTest, ACheckInAwardCardOfZeroIsNone) {
+    rt().updateWinSign();
+    FuncSetData::getData(rt(), {.action = "checkin"});
+    sent();
+    reply(R"({"checkin": [{"t": "1", "c": "0", "m": "满七日", "ts": []}]})");
+    EXPECT_TRUE(shows("满七日"));
+    EXPECT_FALSE(shows("bg.cardbgs"));
+}
+
 TEST_F(AffairsTest, TheCheckInMakesUpMissedDaysAndClaimsTheWeekShown) {
     rt().updateWinSign();
     FuncSetData::getData(rt(), {.action = "checkin"});
