@@ -45,6 +45,19 @@ TEST_F(CampaignTest, TheMapShowsEachGatesStateAndSwitchesActs) {
     EXPECT_TRUE(shows("梅妃"));
 }
 
+TEST_F(CampaignTest, AGuardEquipmentOfZeroIsNoDrop) {
+    openHub();
+    tap("副本");
+    sent();
+    std::string task = progress("2,2", "3333332000");
+    task.replace(task.find(R"("b": 1)"), 6, R"("b": 1, "e": "0")");
+    reply("{" + task + "}");
+    tap("第 1 幕");
+    tap("初入宫门");
+    EXPECT_TRUE(shows("教习嬷嬷碎片"));
+    EXPECT_FALSE(showsText("装备卡牌"));
+}
+
 TEST_F(CampaignTest, AMapWithoutDescriptionsAsksForThemOnce) {
     openHub();
     rt().oTaskdes = {};

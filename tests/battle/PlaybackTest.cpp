@@ -32,6 +32,16 @@ protected:
     void expectResult() { EXPECT_TRUE(waitFor("fight.fight_victory3")); }
 };
 
+TEST_F(PlaybackTest, ANameOrHonourOfZeroIsNoneOnTheNamesBar) {
+    askForGate();
+    rt().oCub.set("c", "0");
+    std::string fight = record();
+    fight.insert(fight.find('{') + 1, R"("fn": "0", "fh": 0, )");
+    reply(R"({"key": "b1", "point": {"n": 3}, )" + fight + "}");
+    EXPECT_TRUE(shows("第 1 幕  第 1 回"));
+    EXPECT_FALSE(shows("bg.arenatitlehonor") || shows("0"));
+}
+
 TEST_F(PlaybackTest, EntriesSlideInTogetherAndAnAttackHitsOnlyItsFirstTarget) {
     playAfterEntries(R"({"e": "2", "f": "102", "t": "201,25,1;202,99,0"},)" + kSpeech);
     EXPECT_TRUE(shows("action.startpk"));

@@ -146,7 +146,8 @@ TEST_F(TeamTest, ImprovingClosesTheWindowsBeneath) {
 TEST_F(TeamTest, ALinksDetailHasNoButtonsAndSurvivesBadFields) {
     signIn();
     for (const char* changes :
-         {R"("b": 1)", R"("a": 99, "xa": "1,2", "xb": "1")", R"("a": -3, "f": "x", "s": 1e300)"}) {
+         {R"("b": 1)", R"("a": 99, "xa": "1,2", "xb": "1")", R"("a": -3, "f": "x", "s": 1e300)",
+          R"("b": 1, "t1": "0", "t3": "0", "t4": "0")"}) {
         rt().updateWinShow(rt().main_Scene_Ctrl, *Value::parse(card(1, changes)));
         rt().win_Show_Ctrl.update();
         EXPECT_FALSE(shows("强化") || shows("更换") || shows("分解") || shows("卸载")) << changes;

@@ -116,6 +116,19 @@ TEST_F(HomeTest, TheTickerIsPolledOnlyFromItsLevel) {
     EXPECT_TRUE(network.urls.empty());
 }
 
+TEST_F(HomeTest, TheTickerCountsAnHonourAndAVipLevelOfTextZeroAsGiven) {
+    signIn();
+    wait(10000);
+    replyToPoll(
+        R"({"scroll": {"ts": [{"t": 2, "s": "世界", "h": "0", "n": "乙", "v": "0", "u": 8, "c": "安"}]}})");
+    EXPECT_TRUE(shows("世界0·乙(V0)：安"));
+    EXPECT_EQ(colourOf("乙"), 0xFF4E00u);
+    wait(10000);
+    replyToPoll(
+        R"({"scroll": {"ts": [{"t": 2, "s": "世界", "h": 0, "n": "乙", "v": 0, "u": 8, "c": "安"}]}})");
+    EXPECT_TRUE(shows("世界乙：安"));
+}
+
 TEST_F(HomeTest, TheTickerReadsFromTheLevelThatOpensIt) {
     signIn(R"({"cub": {"l": "7"}, "cul": {"a": [1, 1, 1, 1, 1, 1, 1, 8]}})");
     rt().oCub.set("l", "8");

@@ -160,6 +160,15 @@ TEST_F(AffairsTest, BannersAreFetchedOnceAndAnUnknownLinkLeadsNowhere) {
     EXPECT_FALSE(shows("action.loadfileMC"));
 }
 
+TEST_F(AffairsTest, ABannerAddressOfZeroIsNoBanner) {
+    openBoard(R"([{"p": "0", "f": 1}, {"p": 0, "f": 1}])");
+    for (const char* page : {"1", "2"}) {
+        SCOPED_TRACE(page);
+        tap(page);
+        EXPECT_FALSE(shows("action.loadfileMC"));
+    }
+}
+
 TEST_F(AffairsTest, ABannerLeadsToItsFeatureAndLeavesTheBoardOpen) {
     int link = 0;
     for (const char* request : {"payratio&a=1001", "marketb", "markete", "marketa", "power", "marketc"}) {
@@ -172,6 +181,15 @@ TEST_F(AffairsTest, ABannerLeadsToItsFeatureAndLeavesTheBoardOpen) {
         reply(R"({"rs": 0})");
         rt().cleanMC();
     }
+}
+
+TEST_F(AffairsTest, ACheckInAwardCardOfZeroIsNone) {
+    rt().updateWinSign();
+    FuncSetData::getData(rt(), {.action = "checkin"});
+    sent();
+    reply(R"({"checkin": [{"t": "1", "c": "0", "m": "满七日", "ts": []}]})");
+    EXPECT_TRUE(shows("满七日"));
+    EXPECT_FALSE(shows("bg.cardbgs"));
 }
 
 TEST_F(AffairsTest, TheCheckInMakesUpMissedDaysAndClaimsTheWeekShown) {

@@ -23,6 +23,17 @@ TEST_F(GiftsTest, AnEarlyKeepGiftOpensOnTheTickAndTheLastClaimClosesTheWindow) {
     EXPECT_FALSE(rt().win_Tgift_Ctrl);
 }
 
+TEST_F(GiftsTest, AKeepGiftNamedZeroIsTheBigGift) {
+    signIn(R"({"cub": {"k": "1"}})");
+    for (const char* name : {R"("0")", "0"}) {
+        SCOPED_TRACE(name);
+        rt().removeWinTgift();
+        tap("action.keepgiftBTN");
+        reply(R"({"tgift": {"m": "4", "n": )" + std::string(name) + "}}");
+        EXPECT_TRUE(showsText("大礼包　距离可开启时间"));
+    }
+}
+
 TEST_F(GiftsTest, ALateKeepGiftExpiresWhileItIsShownAndIsUnlockedForGold) {
     signIn(R"({"cub": {"k": "1"}})");
     tap("action.keepgiftBTN");

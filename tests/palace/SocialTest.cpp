@@ -30,6 +30,18 @@ TEST_F(WorldBoardTest, LinesStackUpwardsInTheirColoursAndOnlyCardNoticesTakeTaps
     EXPECT_FALSE(canTap("世界乙：』≮红≯『假：』{{"));
 }
 
+TEST_F(WorldBoardTest, ANoticeWhoseCardIsZeroIsAPlainNotice) {
+    for (const char* card : {R"("0")", "0"}) {
+        SCOPED_TRACE(card);
+        wait(10 * kOneSecond);
+        replyToPoll(R"({"scroll": {"ts": [{"t": 1, "c": "<甲>得到{乙}", "ccb": )" + std::string(card) +
+                    "}]}}");
+        EXPECT_EQ(colourOf("甲"), 0xFFF600U);
+        EXPECT_EQ(colourOf("乙"), 0xFFD8ABU);
+        EXPECT_FALSE(canTap("甲得到乙"));
+    }
+}
+
 TEST_F(WorldBoardTest, APollKeepsWhatIsBeingTypedAndAFilterEmptiesIt) {
     type(0, "还没写完");
     wait(10 * kOneSecond);

@@ -37,6 +37,16 @@ TEST_F(TopUp, TheAwardCanBeClaimedOnlyWhenItIsDue) {
     EXPECT_FALSE(shows("领取"));
 }
 
+TEST_F(TopUp, AnAwardCardOrTextOfZeroIsNoAward) {
+    signIn();
+    for (const char* award : {R"("ccb": "0", "m": "可领取", "f": 1)", R"("ccb": 0, "m": "可领取", "f": 1)",
+                              R"("ccb": {"c": "107005"}, "m": "0", "f": 1)"}) {
+        SCOPED_TRACE(award);
+        openWith(award);
+        EXPECT_FALSE(shows("领取") || shows("bg.payawardwell"));
+    }
+}
+
 TEST_F(TopUp, TheBannerNamesTheNextGoal) {
     signIn();
     openWith(R"("g": "40")");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/CardRecord.h"
+#include "core/records/Presence.h"
 #include "core/records/Record.h"
 
 /// What the card detail is given: a card, with flags for the actions that its opener offers.
@@ -27,8 +28,8 @@ public:
     }
 
     CardRecord card() const { return CardRecord(data); }
-    bool offersImproving() const { return data["t1"].isSet(); }
+    bool offersImproving() const { return isSetByValue(data["t1"]); }
     Change change() const { return static_cast<Change>(data["t2"].toInt()); }
-    bool offersUnloading() const { return data["t3"].isSet(); }
-    bool offersDecomposing() const { return data["t4"].isSet(); }
+    bool offersUnloading() const { return isSetByValue(data["t3"]); }
+    bool offersDecomposing() const { return isSetByValue(data["t4"]); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/Presence.h"
 #include "core/records/Record.h"
 #include "toolkit/views/Quality.h"
 
@@ -28,7 +29,7 @@ public:
     CheckInDay day(int weekday) const { return CheckInDay{data["ts"][kDays - 1 - weekday]}; }
     Value makeUpPrice() const { return data["g"]; }
 
-    bool hasAwardCard() const { return data["c"].isSet(); }
+    bool hasAwardCard() const { return isSetByValue(data["c"]); }
     CardKind awardKind() const { return cardKindOf(data["c"].split()[5]); }
     CardFace awardCard() const {
         const Value fields = data["c"].split();

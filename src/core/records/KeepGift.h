@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/Presence.h"
 #include "core/records/Reward.h"
 
 /// The gift that the player is waiting for: `oTgift`.
@@ -9,7 +10,7 @@ public:
 
     Value stage() const { return data["m"]; }
     bool isAnyLeft() const { return stage().toNumber() > 0; }
-    std::string name() const { return data["n"] ? data["n"].text() : "大礼包"; }
+    std::string name() const { return isSetByValue(data["n"]) ? data["n"].text() : "大礼包"; }
 
     Value gold() const { return amount(0); }
     Value silver() const { return amount(1); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/CardRecord.h"
+#include "core/records/Presence.h"
 #include "core/records/Record.h"
 
 /// So much gold for so many yuan: a tier of the top-up window, or a prepaid card's face value.
@@ -25,7 +26,7 @@ public:
     Value goldToNextVip() const { return data["g"]; }
     Value tiers() const { return data["ts"]; }
 
-    bool hasAward() const { return data["ccb"] && data["m"]; }
+    bool hasAward() const { return isSetByValue(data["ccb"]) && isSetByValue(data["m"]); }
     CardRecord awardCard() const { return CardRecord(data["ccb"]); }
     /// Spans between ≮ and ≯ take the card's colour.
     Value awardText() const { return data["m"]; }

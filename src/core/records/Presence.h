@@ -4,7 +4,15 @@
 
 /// Whether the game's screens count a server value as given: present, and neither the empty text nor 0,
 /// whether the 0 came as a number or as a text. (`Value::isSet` keeps the text "0", as the entry screens
-/// need.)
+/// and the home hub need.)
 inline bool isSetByValue(const Value& value) {
     return value.isSet() && (!value.isNumeric() || value.toNumber() != 0);
 }
+
+/// `Value::isSet` as a rule to hand on: the text "0" counts as given.
+inline bool isSetAsSent(const Value& value) {
+    return value.isSet();
+}
+
+/// Which of the two rules a screen counts presence by, for what several screens share.
+using PresenceRule = bool (*)(const Value&);

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/records/Player.h"
+#include "core/records/Presence.h"
 #include "screens/battle/FuncFight.h"
 #include "toolkit/views/CardViews.h"
 #include "toolkit/views/Pieces.h"
@@ -23,7 +24,7 @@ constexpr SpeechLayout kFoeSpeech{-1, {930, -175}, {910, -240}, {50, 20}, 0xFFF0
 void addName(MC& bar, double x, const Value& name, const Value& honour) {
     constexpr double kWidth = 210;
     addText(bar, Align::Center, {x, 15, kWidth, 30}, name, 18);
-    if (!honour) return;
+    if (!isSetByValue(honour)) return;
     addPicture(bar, "bg.arenatitlehonor", {x, 43});
     addText(bar, Align::Center, {x, 49, kWidth, 30}, honour, 16, kYellow);
 }
@@ -35,7 +36,8 @@ View FightViews::namesBar(const Main& rt) {
     const FightRecord fight{rt.oFight};
     View bar = makeView();
     addName(*bar, 5, player.name(), player.honour());
-    addName(*bar, 744, fight.foeName() ? fight.foeName() : rt.currentAttackGateName, fight.foeHonour());
+    addName(*bar, 744, isSetByValue(fight.foeName()) ? fight.foeName() : rt.currentAttackGateName,
+            fight.foeHonour());
     return bar;
 }
 

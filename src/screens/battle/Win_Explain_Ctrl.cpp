@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/net/Request.h"
+#include "core/records/Presence.h"
 #include "screens/common/Battles.h"
 #include "toolkit/views/Buttons.h"
 #include "toolkit/views/ItemTiles.h"
@@ -84,7 +85,7 @@ std::vector<View> Win_Explain_Ctrl::dropTiles(const ActRecord& act, const ActDes
                                        {.templateId = description.guardId(), .name = shards},
                                        "本回合有几率掉落" + shards + "。"));
     }
-    if (const CardFace equipment = act.guardEquipment(); equipment.templateId) {
+    if (const CardFace equipment = act.guardEquipment(); isSetByValue(equipment.templateId)) {
         tiles.push_back(getItemExplain(rt, ExplainKind::Equipment, equipment,
                                        "本回合有几率掉落" + equipment.name.text() + "装备卡牌。"));
     }

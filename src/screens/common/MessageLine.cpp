@@ -1,6 +1,5 @@
 #include "screens/common/MessageLine.h"
 
-#include "core/records/Presence.h"
 #include "platform/io/Utf8.h"
 #include "toolkit/text/Highlight.h"
 
@@ -17,8 +16,8 @@ constexpr SenderColours kOwn{0x009DDE, 0xA8FF00}, kHonoured{0xFF4E00, 0xFF4E00},
 Label noticeLine(const Rect& box, const WorldMessage& notice, const MessageStyle& style) {
     const CardRecord card = notice.linkedCard();
     const Func::SpanStyle subject =
-        card.value() ? Func::SpanStyle{kCrossedAngles, {(card.quality().*style.cardColour)()}}
-                     : Func::SpanStyle{kAngles, {style.angled}};
+        style.isGiven(card.value()) ? Func::SpanStyle{kCrossedAngles, {(card.quality().*style.cardColour)()}}
+                                    : Func::SpanStyle{kAngles, {style.angled}};
     return Func::fmtTxtWithSquareBrackets4(
         FuncText::getTextField(box, notice.text(), style.notice, style.size), subject,
         {Func::kBraces, {style.braced}});
@@ -46,13 +45,14 @@ Label piecesLabel(const Rect& box, int size, const std::vector<Piece>& pieces) {
     return label;
 }
 
-Label playerLine(const Rect& box, const WorldMessage& message, const Value& ownId, int size) {
+Label playerLine(const Rect& box, const WorldMessage& message, const Value& ownId,
+                 const MessageStyle& style) {
     const std::string honour =
-        isSetByValue(message.senderHonour()) ? message.senderHonour().text() + "·" : "";
-    const std::string vip = isSetByValue(message.senderVip()) ? "(V" + message.senderVip().text() + ")" : "";
+        style.isGiven(message.senderHonour()) ? message.senderHonour().text() + "·" : "";
+    const std::string vip = style.isGiven(message.senderVip()) ? "(V" + message.senderVip().text() + ")" : "";
     const SenderColours others = honour.empty() ? kOrdinary : kHonoured;
     const SenderColours colours = message.senderId() == ownId ? kOwn : others;
-    return piecesLabel(box, size,
+    return piecesLabel(box, style.size,
                        {{message.channel(), colours.channel},
                         {honour + message.senderName() + vip + "：", colours.sender},
                         {message.text(), kWhite}});
@@ -63,5 +63,5 @@ Label playerLine(const Rect& box, const WorldMessage& message, const Value& ownI
 Label messageLine(const Rect& box, const WorldMessage& message, const Value& ownId,
                   const MessageStyle& style) {
     return message.isSystemNotice() ? noticeLine(box, message, style)
-                                    : playerLine(box, message, ownId, style.size);
+                                    : playerLine(box, message, ownId, style);
 }

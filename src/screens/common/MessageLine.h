@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/Presence.h"
 #include "core/records/WorldMessage.h"
 #include "toolkit/text/FuncText.h"
 
@@ -10,6 +11,8 @@ struct MessageStyle {
     Colour notice, angled, braced;
     /// The palette for the name of a linked card.
     Colour (Quality::*cardColour)() const;
+    /// Whether a sender's honour and VIP level and a notice's card count as given.
+    PresenceRule isGiven;
 };
 
 Label messageLine(const Rect& box, const WorldMessage& message, const Value& ownId,

@@ -20,7 +20,8 @@ constexpr MessageStyle kTickerStyle{.size = 16,
                                     .notice = kYellow,
                                     .angled = kTickerHighlight,
                                     .braced = kTickerHighlight,
-                                    .cardColour = &Quality::colour};
+                                    .cardColour = &Quality::colour,
+                                    .isGiven = isSetAsSent};
 
 template <SceneId id>
 void showScene(Main& rt) {

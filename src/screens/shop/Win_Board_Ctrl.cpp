@@ -42,7 +42,7 @@ void Win_Board_Ctrl::updatePager() {
     MC& pager = page.rebuild();
     const Value activities = Activity::listOf(rt.oBoard);
     if (pageIndex >= activities.size()) pageIndex = 0;
-    if (const Activity activity{activities[pageIndex]}; !activity.bannerUrl().empty()) {
+    if (const Activity activity{activities[pageIndex]}; activity.hasBanner()) {
         MC& banner = pager.add(FuncGame::getRemoteImgFileById(rt, activity.bannerUrl()), kBanner.origin());
         banner.setMask({0, 0, kBanner.width, kBanner.height});
         Func::click(banner, [this, link = activity.link()] { follow(link); });

@@ -18,7 +18,7 @@ namespace {
 constexpr int kRows = 10;
 constexpr double kRowPitch = 37;
 constexpr Rect kRow{0, 0, 880, 36}, kRowText{6, 5, 874, 30};
-constexpr MessageStyle kStyle{18, 0xE9A079, kGold, 0xFFD8AB, &Quality::chatColour};
+constexpr MessageStyle kStyle{18, 0xE9A079, kGold, 0xFFD8AB, &Quality::chatColour, isSetByValue};
 
 constexpr int kFilters = 3;
 constexpr double kFilterPitch = 220;
@@ -45,7 +45,8 @@ void Win_Msg_Ctrl::updateMsg() {
         MC& row = board.addGroup({0, kRowPitch * (kRows - 1 - index)});
         row.add(FuncRes::getBlank(kRow));
         row.add(messageLine(kRowText, message, Player{rt.oCub}.id(), kStyle));
-        if (const CardRecord card = message.linkedCard(); card && message.isSystemNotice())
+        if (const CardRecord card = message.linkedCard();
+            isSetByValue(card.value()) && message.isSystemNotice())
             Func::click(row, [this, card] { Open::cardDetail(rt, *this, card.linkKind(), card.value()); });
     }
 }
