@@ -233,6 +233,16 @@ TEST_F(ModesTest, TheArenaShowsNoStreakOfNoWins) {
     }
 }
 
+TEST_F(ModesTest, TheArenaShowsNoCountOfAttemptsOfZero) {
+    openHub();
+    for (const char* attempts : {"0", R"("0")"}) {
+        SCOPED_TRACE(attempts);
+        openMode("擂台", "fight", R"({"fight": {"m": )" + std::string(attempts) + "}}");
+        EXPECT_FALSE(showsText("今日已挑战次数"));
+        tap("返回");
+    }
+}
+
 TEST_F(ModesTest, TheLadderChallengesAnyoneNearbyButThePlayer) {
     openHub();
     openMode("功名", "ranking", R"({"ranking": {"ts": [{"n": "白芷", "u": "8"}, {"n": "沈棠", "u": 7}]}})");

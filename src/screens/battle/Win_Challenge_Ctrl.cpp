@@ -66,7 +66,8 @@ void Win_Challenge_Ctrl::update() {
 
 void Win_Challenge_Ctrl::addInfo(MC& view) {
     const ArenaRecord arena{rt.oChallenge};
-    if (arena.attempts()) addInfoLine(view, 345, "今日已挑战次数：{" + arena.attempts().value().text() + "}");
+    if (isSetByValue(arena.attempts().value()))
+        addInfoLine(view, 345, "今日已挑战次数：{" + arena.attempts().value().text() + "}");
     if (const Value vip = Player{rt.oCub}.vipLevel();
         isSetByValue(vip) && isSetByValue(arena.nextVipLimit())) {
         addInfoLine(view, 390, "您当前VIP等级为：{VIP" + vip.text() + "}");
