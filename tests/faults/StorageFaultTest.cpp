@@ -60,6 +60,24 @@ TEST_F(StorageFaultTest, DamagedFilesGiveTheDefaults) {
     expectNoSecretKept(*this);
 }
 
+TEST_F(StorageFaultTest, AStoreTooLargeToReadIsLeftAsItIs) {
+    signInAsDemo();
+    // Sparse, so that it takes no room on the disk.
+    constexpr std::uintmax_t kTooLarge = 64 << 20;
+    std::vector<fs::path> stores;
+    for (const auto& file : fs::directory_iterator(dataFolder.path())) {
+        if (file.path().extension() != ".json") continue;
+        fs::resize_file(file, kTooLarge);
+        stores.push_back(file);
+    }
+    ASSERT_FALSE(stores.empty());
+    launch();
+    for (const fs::path& store : stores) {
+        EXPECT_EQ(fs::file_size(store), kTooLarge) << store.filename();
+    }
+    EXPECT_THAT(log.containing("login.json is damaged"), testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(StorageFaultTest, AFolderThatTakesNoWritesCostsOnlyTheRememberedLogin) {
     // Permissions do not stop root, but a folder below a file does.
     std::ofstream(dataFolder.path() + "file").put('x');

@@ -221,6 +221,23 @@ TEST_F(DisplayTest, AListBuildsTheRowsInViewAndReachesItsLastOne) {
     EXPECT_THAT(log.containing("1000000 rows"), testing::SizeIs(1));
 }
 
+TEST_F(DisplayTest, AListBuildsTheRowPartlyInViewAndNoneBeyondWhatAGlideBringsIn) {
+    constexpr double kPitch = 40;
+    std::vector<int> built;
+    // Five and a half rows show.
+    LiveRows& rows = Func::addDragList(stage(), {0, 100, 400, 220}, 1000, kPitch,
+                                       [&](MC&, int index) { built.push_back(index); });
+    EXPECT_THAT(built, ElementsAre(0, 1, 2, 3, 4, 5, 6)) << "row 6 shows once the list rests a row on";
+
+    // Halfway through row 1, rows 1 to 6 show, and a glide to the next row brings in row 7.
+    built.clear();
+    stage().pointerDown({200, 290});
+    stage().pointerMove({200, 230});
+    EXPECT_THAT(built, ElementsAre(7));
+    EXPECT_EQ(rows.children().size(), 7u);
+    stage().pointerUp({200, 230});
+}
+
 TEST_F(DisplayTest, ANewToastCutsTheOldOneShortAndLastsItsOwnTime) {
     RootBase& rt = stage().add(std::make_shared<RootBase>());
     FuncConfirm::stateTweenMc(rt, "一");

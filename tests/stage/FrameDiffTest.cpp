@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "platform/display/FrameDiff.h"
@@ -51,6 +53,26 @@ TEST(FrameDiffTest, ManyChangesCountAllThatLiesBetweenTheCommonEnds) {
     }
     EXPECT_LE(changed.size(), Damage::kMostAreas);
     EXPECT_EQ(all, (Rect{0, 20, 10, 209}));
+}
+
+TEST(FrameDiffTest, BeyondWhatTheWalkFollowsEveryOldAndNewPlaceCounts) {
+    DrawList shown, moved, reversed;
+    for (int i = 0; i < 200; ++i) {
+        shown.push_back(fill(2, 3 * i, 20));
+        moved.push_back(fill(3, 3 * i, 400));
+    }
+    reversed.assign(shown.rbegin(), shown.rend());
+    // Reordered, every command has its equal, so that only the walk can tell how far apart they are.
+    for (const DrawList& after : {moved, reversed}) {
+        const std::vector<Rect> changed = changes(shown, after);
+        for (const DrawList& frame : {shown, after}) {
+            for (const DrawCommand& command : frame) {
+                EXPECT_TRUE(
+                    std::ranges::any_of(changed, [&](const Rect& area) { return area.holds(command.area); }))
+                    << command.area.x << ", " << command.area.y;
+            }
+        }
+    }
 }
 
 TEST(FrameDiffTest, AFewChangesAmongManyAreFoundOneByOne) {

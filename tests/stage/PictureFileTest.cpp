@@ -14,11 +14,19 @@ std::string afterStart(const std::string& segment, std::string jpeg) {
     return jpeg.insert(2, segment);
 }
 
+/// 8191 × 8191 pixels, in the frame header that `frameMarker` starts.
+std::string huge(std::string jpeg, const std::string& frameMarker) {
+    return jpeg.replace(jpeg.find(frameMarker) + 5, 4, "\x1F\xFF\x1F\xFF");
+}
+
+const std::string kBaseline = "\xFF\xC0", kProgressive = "\xFF\xC2";
+
 TEST(PictureFile, KnowsSizeAndOpacity) {
     const std::tuple<std::string, Size, bool> cases[] = {
         {kRedBluePng, {2, 1}, true},
         {kWhiteClearPng, {2, 1}, false},
         {kGreyJpeg, {3, 2}, true},
+        {kShadesProgressiveJpeg, {5, 3}, true},
         {afterStart(kTablesLikeAHugeFrame, kGreyJpeg), {3, 2}, true}};
     for (const auto& [bytes, size, opaque] : cases) {
         const PictureData picture = pictureFromFile("banner", bytes);
@@ -30,8 +38,7 @@ TEST(PictureFile, KnowsSizeAndOpacity) {
 }
 
 TEST(PictureFile, RefusesAllButSoundPngAndJpegOfASensibleSize) {
-    std::string hugeJpeg = kGreyJpeg;
-    hugeJpeg.replace(hugeJpeg.find("\xFF\xC0") + 5, 4, "\x1F\xFF\x1F\xFF");
+    const std::string hugeJpeg = huge(kGreyJpeg, kBaseline);
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"error page", "<html>404</html>"},
@@ -43,6 +50,7 @@ TEST(PictureFile, RefusesAllButSoundPngAndJpegOfASensibleSize) {
         {"JPEG cut in its header", kGreyJpeg.substr(0, 30)},
         {"8191 × 8191 pixels", hugeJpeg},
         {"8191 × 8191 pixels behind arithmetic tables", afterStart(kTablesLikeASmallFrame, hugeJpeg)},
+        {"8191 × 8191 progressive pixels", huge(kShadesProgressiveJpeg, kProgressive)},
     };
     for (const auto& [fault, bytes] : cases) {
         EXPECT_FALSE(pictureFromFile("banner", bytes)) << fault;

@@ -52,8 +52,9 @@ TEST_F(RemotePictureTest, ViewsOfOneAddressShareItsDownload) {
 }
 
 TEST_F(RemotePictureTest, ASilentHostIsGivenUpAndTriedAgainAtTheNextView) {
+    constexpr Milliseconds kHalfAMinute = 30'000;
     fetch("http://silent.test/spring.png");
-    wait(FuncDownload::kPatience - 1);
+    wait(kHalfAMinute - 1);
     fetch("http://silent.test/spring.png");
     wait(1);
     EXPECT_FALSE(network.answer("spring.png", {png}));

@@ -194,13 +194,20 @@ TEST_F(Rendering, RedrawingWhereATextWasClearsAllOfItsOutline) {
                                                          {80, 960, 640, turned}}) {
         Canvas kept(fonts, width, height), ground(fonts, width, height);
         const DrawCommand label = glyphWithoutRoom(size, transform);
-        kept.draw({filled(kWhite), label});
         ground.draw({filled(kWhite)});
-        ASSERT_TRUE(firstDifference(kept, ground, width, height)) << size;
-        FrameChanges removed;
-        removed.add(label);
-        kept.draw({filled(kWhite)}, removed);
-        EXPECT_FALSE(firstDifference(kept, ground, width, height)) << size << " at " << width;
+        // Beyond the first few changed texts, a text counts by its box alone.
+        for (const std::size_t before : {std::size_t{0}, FrameChanges::kMostTexts}) {
+            kept.draw({filled(kWhite), label});
+            ASSERT_TRUE(firstDifference(kept, ground, width, height)) << size;
+            FrameChanges removed;
+            for (std::size_t i = 0; i < before; ++i) {
+                removed.add(glyphWithoutRoom(10, {.tx = 700}));
+            }
+            removed.add(label);
+            kept.draw({filled(kWhite)}, removed);
+            EXPECT_FALSE(firstDifference(kept, ground, width, height))
+                << size << " at " << width << " after " << before << " texts";
+        }
     }
 }
 

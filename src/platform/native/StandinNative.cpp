@@ -14,6 +14,8 @@ std::string stableId(const std::string& name) {
     LocalStore store(Runtime::current().storage, "device");
     if (const auto known = store.get(name)) return *known;
     const std::string id = Secrets::randomHex(kIdBytes);
+    // A damaged store may still hold the id that the server knows, and is not written over.
+    if (store.isDamaged()) return id;
     store.set(name, id);
     store.flush();
     return id;
