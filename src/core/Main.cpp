@@ -83,8 +83,7 @@ bool Main::hasQqHooks() const {
 
 void Main::onActivate() {
     if (hasQqHooks()) brevAneExt->prismOnResume();
-    // Settings can be loaded before the first session; the music belongs to a session.
-    if (main_Scene_Ctrl && isOn(SoundSetting::Music)) music->updateSound();
+    if (settingsLoaded && isOn(SoundSetting::Music)) music->updateSound();
     platform->onActivate();
 }
 
@@ -108,6 +107,7 @@ void Main::init() {
     }
     if (isInTutorial()) updateGameNewhand();
     settingObject = FuncConfig::getSettingConfig();
+    settingsLoaded = true;
     if (isOn(SoundSetting::Music)) music->updateSound();
     if (hasQqHooks() && gameChannelId == "1003") brevAneExt->prismOnResume();
 }

@@ -73,4 +73,8 @@ private:
     void onActivate();
     void onDeActivate();
     bool hasQqHooks() const;
+
+    /// Once `init` has loaded the sound settings, which a logout keeps. The settings window may load them
+    /// sooner, yet until then coming back to the app plays nothing.
+    bool settingsLoaded = false;
 };

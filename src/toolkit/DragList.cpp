@@ -43,12 +43,15 @@ private:
                                                                    kGlideFrames);
     }
 
+    /// On a whole row, or at either end: a list whose lowest position is not a whole row from the top would
+    /// otherwise spring back from it after a short drag, and never rest with its last rows in view.
     double restPosition() const {
-        const double moved = position() - dragStart, rows = position() / scroll.step;
-        double restRow = std::floor(rows + 0.5);
-        if (moved > kScrollThreshold) restRow = std::ceil(rows);
-        if (moved < -kScrollThreshold) restRow = std::floor(rows);
-        return std::clamp(restRow * scroll.step, scroll.min, scroll.max);
+        const double now = position(), moved = now - dragStart, rows = now / scroll.step;
+        const double below = std::clamp(std::floor(rows) * scroll.step, scroll.min, scroll.max);
+        const double above = std::clamp(std::ceil(rows) * scroll.step, scroll.min, scroll.max);
+        if (moved > kScrollThreshold) return above;
+        if (moved < -kScrollThreshold) return below;
+        return now - below < above - now ? below : above;
     }
 
     MC& list;

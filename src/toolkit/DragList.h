@@ -7,7 +7,7 @@ namespace Func {
 enum class Axis { Horizontal, Vertical };
 
 struct Scroll {
-    /// The row pitch; the list comes to rest on a whole row.
+    /// The row pitch; the list comes to rest on a whole row, or at an end.
     double step;
     /// The position with the last rows in view. Above `max`, it means that the list fits and does not move.
     double min;

@@ -1,4 +1,5 @@
 #include "core/data/FuncConfig.h"
+#include "core/net/Request.h"
 #include "support/Client.h"
 
 using testing::Contains;
@@ -153,6 +154,32 @@ TEST_F(HomeTest, TheMusicGoesOnToTheNextTrackAndFollowsItsSetting) {
     FuncConfig::setSettingConfig(*Value::parse(R"([{"n": "bgmusic", "v": "0"}])"));
     signIn();
     EXPECT_EQ(audio.track(), "");
+}
+
+TEST_F(HomeTest, ComingBackToTheAppPlaysOnceASessionHasLoadedTheSettings) {
+    // The music's package is loaded by the time the zones can be chosen.
+    launch();
+    type(0, "shentang");
+    type(1, "haitang88");
+    tap("login.btnlogin");
+    answerAccountRequest();
+    waitUntil([this] { return static_cast<bool>(rt().server_Join_Ctrl); });
+    pressBack();
+    waitFrames(1);
+    tap("设置");
+    waitFrames(1);
+    ASSERT_TRUE(rt().isOn(SoundSetting::Music));
+    application.onDeactivate();
+    application.onActivate();
+    EXPECT_EQ(audio.track(), "");
+
+    signIn();
+    FuncSetData::getData(rt(), {.action = "home"});
+    reply(R"({"er": 1})");
+    ASSERT_TRUE(canTap("login.btnlogin"));
+    application.onDeactivate();
+    application.onActivate();
+    EXPECT_EQ(audio.track(), "bgmusic2");
 }
 
 TEST_F(HomeTest, TheHomeReplyMayOpenTheActivityBoard) {

@@ -131,6 +131,33 @@ TEST_F(GuideTest, TheVeilStepsAsideWhileTheActivityBoardIsOpen) {
     EXPECT_EQ(sent(), "palace");
 }
 
+TEST_F(GuideTest, AWorkshopStillCountingDownIsPointedAtWithItsClockAsDrawn) {
+    struct Workshop {
+        const char *stage, *clock, *key;
+        int copyStep;
+    };
+    for (const Workshop& each :
+         {Workshop{"10", "ct5", "k6", 4002}, {"11", "ct4", "k5", 4012}, {"12", "ct3", "k3", 4022}}) {
+        SCOPED_TRACE(each.stage);
+        signIn(std::string(R"({"step": ")") + each.stage + R"("})");
+        followHand(*this);
+        EXPECT_EQ(sent(), "palace");
+        reply(std::string(R"({"palace": {")") + each.clock + R"(": "600"}})");
+        ASSERT_EQ(step(), each.copyStep);
+        const DisplayObject* clickArea = find("action.clickhandMC")->parent();
+        wait(2 * kOneSecond);
+        EXPECT_EQ(count("00:09:58"), 1);
+        EXPECT_TRUE(rt().newhand_Ctrl && find("00:10:00") &&
+                    find("00:10:00")->parent()->parent() == clickArea);
+
+        followHand(*this);
+        EXPECT_EQ(sent(), std::string("action&key=") + each.key);
+        reply(std::string(R"({"key": ")") + each.key + R"(", "palace": {")" + each.clock + R"(": "3600"}})");
+        EXPECT_EQ(step(), each.copyStep + 1);
+        EXPECT_TRUE(shows("bg.newhandbg01"));
+    }
+}
+
 TEST_F(GuideTest, ALevelGainedWithinAChainLeadsIntoTheNextOne) {
     signIn(R"({"step": "10"})");
     followHand(*this);

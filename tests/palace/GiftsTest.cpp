@@ -103,4 +103,26 @@ TEST_F(GiftsTest, TheNewsReplyOpensItsWindow) {
     EXPECT_EQ(colourOf("5月19日"), 0xFF4800U);
 }
 
+TEST_F(GiftsTest, TheNewsListRestsWithItsLastLineFourBelowTheTop) {
+    signIn();
+    for (const int count : {5, 6, 7, 12}) {
+        SCOPED_TRACE(count);
+        std::string lines;
+        for (int line = 1; line <= count; ++line) {
+            lines += (line > 1 ? "," : "") + std::string(R"({"c": "第)") + std::to_string(line) +
+                     R"(条", "d": "5月"})";
+        }
+        FuncSetData::getData(rt(), {.action = "news"});
+        reply(R"({"news": {"ts": [)" + lines + "]}}");
+        const Point top = placeOf("第1条5月"), grip = top + Point{300, 10};
+        const std::string last = "第" + std::to_string(count) + "条5月";
+        for (int drags = 1; drags <= 2; ++drags) {
+            drag(grip, grip + Point{0, -200});
+            EXPECT_EQ(placeOf(last).y - top.y, 120) << "after drag " << drags;
+        }
+        drag(grip, grip + Point{0, 200});
+        EXPECT_EQ(placeOf("第1条5月"), top);
+    }
+}
+
 }  // namespace

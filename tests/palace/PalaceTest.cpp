@@ -33,6 +33,24 @@ TEST_F(PalaceTest, AReadyBuildingIsTendedAtOnce) {
     }
 }
 
+TEST_F(PalaceTest, AWorkshopIsMarkedNewAtItsUnlockLevelOnly) {
+    // The player is at level 30; worship and rest have no lock, whatever their entries say.
+    enter(kAllReady, R"({"cul": {"e": [30, 30, 30, 29, 30]}})");
+    for (const auto& [building, isMarked] : {std::pair{kWorship, false},
+                                             {kRest, false},
+                                             {kAlchemy, true},
+                                             {kHunting, false},
+                                             {kFishing, true},
+                                             {kGreeting, false}}) {
+        const DisplayObject* view = find(building)->parent();
+        const std::vector<DisplayObject*> marks = findAll("icon.iconnewMC");
+        EXPECT_EQ(
+            std::ranges::any_of(marks, [view](const DisplayObject* mark) { return mark->parent() == view; }),
+            isMarked)
+            << building;
+    }
+}
+
 TEST_F(PalaceTest, LockedAndSwitchedOffBuildingsTakeNoTapsAndAnnounceNothing) {
     enter(R"({"palace": {"ct1": "-1", "ct2": "90000", "ct3": "1", "ct4": "-1"}})",
           R"({"cul": {"e": [1, 1, 31, 1, 1]}})");

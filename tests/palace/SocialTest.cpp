@@ -100,7 +100,9 @@ protected:
 
 TEST_F(CourierTest, NobodySearchesForOrSendsToThemselves) {
     EXPECT_EQ(count("--"), 3);
+    // Inert, but drawn as the live button is.
     EXPECT_FALSE(canTap("btn.friendtip01"));
+    EXPECT_EQ(find("btn.friendtip01")->alpha(), 1);
     for (const auto& [sought, refusal] :
          {std::pair{"", "小主名称不能为空！"}, {"沈棠", "不能搜索自己！"}, {"7", "不能搜索自己！"}}) {
         type(0, sought);

@@ -147,6 +147,19 @@ TEST_F(TextTest, AFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_EQ(field.text(), "依x旧棠");
 }
 
+TEST_F(TextTest, AFieldsLimitCountsSixteenBitUnits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"海棠依旧笑春风", "海棠依旧笑"}, {"𠀀𠀀𠀀", "𠀀𠀀"}, {"ab𠀀𠀀", "ab𠀀"}, {"abcd𠀀e", "abcd"},
+        {"👍🏽a", "👍🏽a"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        InputSc& field = focusedInput("", 5);
+        stage().textInput(typed);
+        EXPECT_EQ(field.text(), kept) << typed;
+        Func::rm(&field);
+    }
+}
+
 TEST_F(TextTest, TheInputMethodKeepsItsKeysWhileItComposes) {
     application.onBackKey = [] { FAIL(); };
     InputSc& field = focusedInput("海", 5);

@@ -19,10 +19,24 @@ std::u32string printable(std::string_view text) {
     return characters;
 }
 
+constexpr char32_t kFirstBeyondBasicPlane = 0x10000;
+
+std::size_t unitsOf(char32_t character) {
+    return character < kFirstBeyondBasicPlane ? 1 : 2;
+}
+
+std::size_t utf16Units(std::u32string_view characters) {
+    std::size_t units = 0;
+    for (const char32_t character : characters) {
+        units += unitsOf(character);
+    }
+    return units;
+}
+
 }  // namespace
 
-InputField::InputField(Size box, int fontSize, Colour colour, int maxCharacters)
-    : box(box), fontSize(fontSize), colour(colour & 0xFFFFFF), maxCharacters(maxCharacters) {}
+InputField::InputField(Size box, int fontSize, Colour colour, int maxUnits)
+    : box(box), fontSize(fontSize), colour(colour & 0xFFFFFF), maxUnits(maxUnits) {}
 
 std::string InputField::text() const {
     return Utf8::encode(content);
@@ -54,8 +68,12 @@ void InputField::setFocused(bool isFocused) {
 void InputField::insert(std::string_view text) {
     composition.clear();
     eraseSelection();
-    const std::size_t room = maxCharacters - std::min(content.size(), maxCharacters);
-    const std::u32string typed = printable(text).substr(0, room);
+    std::u32string typed = printable(text);
+    std::size_t room = maxUnits - std::min(utf16Units(content), maxUnits), fitting = 0;
+    while (fitting < typed.size() && unitsOf(typed[fitting]) <= room) {
+        room -= unitsOf(typed[fitting++]);
+    }
+    typed.resize(fitting);
     content.insert(caret, typed);
     moveCaret(caret + typed.size(), false);
 }

@@ -6,10 +6,11 @@
 
 enum class Key { Back, Left, Right, Home, End, Backspace, Delete, SelectAll, Copy, Cut, Paste };
 
-/// One editable line. Lengths and positions count characters.
+/// One editable line. Lengths and positions count characters; the limit counts 16-bit units, as the servers
+/// do, so that a character beyond the basic plane takes two.
 class InputField : public DisplayObject {
 public:
-    InputField(Size box, int fontSize, Colour colour, int maxCharacters);
+    InputField(Size box, int fontSize, Colour colour, int maxUnits);
 
     std::string text() const;
     int length() const { return static_cast<int>(content.size()); }
@@ -48,7 +49,7 @@ private:
     Size box;
     int fontSize;
     Colour colour;
-    std::size_t maxCharacters;
+    std::size_t maxUnits;
     std::u32string content, composition;
     std::size_t caret = 0, anchor = 0;
     double scroll = 0;

@@ -23,6 +23,8 @@ constexpr Site kSites[] = {
     {"狩猎", {510, 190}, 5}, {"垂钓", {630, 350}, 6}, {"请安", {740, 150}, 0},
 };
 constexpr int kPictureBase = 400;
+/// Between the signboard and the red dot.
+constexpr Point kNewMarkPlace{30, 4};
 
 int siteIndex(Building building) {
     return static_cast<int>(building) - 1;
@@ -44,6 +46,8 @@ std::shared_ptr<PalaceBuilding> PalaceBuilding::create(const Main& rt, Building 
     view->setPosition(placeOf(building));
     view->add(FuncGame::getResourceById(rt, "scene.scenebuild" + std::to_string(picture)));
     view->add(FuncGame::getResourceById(rt, "scene.scenename" + std::to_string(picture)), {-8, 26});
+    if (Palace::isWorkshop(building) && gateOf(rt, building).isNew())
+        view->add(FuncRes::getResMCById("icon.iconnewMC"), kNewMarkPlace);
     if (view->isInService()) view->addCaption();
     return view;
 }

@@ -82,7 +82,7 @@ void Win_Friendp_Ctrl::addTransfer(MC& panel, const CourierSearch& found) {
     if (const Value id = found.id(); id && id != 0) {
         FuncGame::addPictureButton(panel, kButton, "btn.friendtip01", [this, id] { send(id); });
     } else {
-        addPicture(panel, "btn.friendtip01", kButton).setAlpha(0.5);
+        addPicture(panel, "btn.friendtip01", kButton);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "toolkit/text/FuncInput.h"
 
 std::shared_ptr<InputSc> FuncInput::getInput(const Rect& box, std::string_view text, Colour colour, int size,
-                                             int maxCharacters) {
-    auto field = std::make_shared<InputSc>(box.size(), size, colour, maxCharacters);
+                                             int maxUnits) {
+    auto field = std::make_shared<InputSc>(box.size(), size, colour, maxUnits);
     field->setPosition(box.origin());
     field->setText(text);
     return field;

@@ -8,7 +8,7 @@ namespace FuncInput {
 
 /// An input field, already placed at its box.
 std::shared_ptr<InputSc> getInput(const Rect& box, std::string_view text, Colour colour, int size,
-                                  int maxCharacters);
+                                  int maxUnits);
 
 /// What a field holds; the empty text once it has been removed.
 std::string textOf(const Ref<InputSc>& field);

@@ -36,6 +36,9 @@ GuideControl GuideControls::improveButton(Main& rt) {
 }
 
 GuideControl GuideControls::workshop(Main& rt, Building building) {
-    if (!PalaceBuilding::isReady(rt, building)) return {};
-    return {PalaceBuilding::create(rt, building), [&rt, building] { PalaceBuilding::tend(rt, building); }};
+    const auto copy = PalaceBuilding::create(rt, building);
+    if (!copy->isInService() || !PalaceBuilding::isUnlocked(rt, building)) return {};
+    // Ready or not, the copy asks for the yield, and the server judges. Nothing refreshes the copy, so its
+    // countdown stays as it was drawn.
+    return {copy, [&rt, building] { PalaceBuilding::tend(rt, building); }};
 }
