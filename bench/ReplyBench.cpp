@@ -73,10 +73,32 @@ std::string longestList(const std::string& object, const std::string& key) {
     return reply + tail;
 }
 
+/// `reply` damaged at its very end, where the parser finds it only after reading all the rest.
+std::string damagedAtTheEnd(std::string reply) {
+    reply.end()[-2] = ']';
+    return reply;
+}
+
+/// Cards of the stand-in's shape, about 98 bytes each: as many as fit the size limit, and as many as a long
+/// list held before a reply's lists were cut to the rows that a list keeps.
+constexpr int kMostCardsWithinTheLimit = 85'000, kCardsOfTheFormerCut = 1 << 16;
+
+enum class Logging { AsAPlayers, Verbose };
+
 /// From the bytes of the longest list to the screen drawn, what that costs in memory, and the next frame.
-void replyOfTheLongestList(benchmark::State& state, const std::string& stopName, const std::string& reply) {
+void replyOfTheLongestList(benchmark::State& state, const std::string& stopName, const std::string& reply,
+                           Logging logging) {
+    // Unencoded, which the client reads as well: of `{`, `}` and `,` the wire carries as much as this anyway.
+    const HttpResponse response{.body = "v=" + reply};
     for (auto _ : state) {
+        if (response.body.size() > HttpClient::kMaxBodyBytes) {
+            state.SkipWithError("the reply is over the size limit");
+            break;
+        }
         DrawnClient client;
+        // What a verbose client writes, less the writing itself.
+        if (logging == Logging::Verbose) Log::redirect([](Log::Level, std::string_view) {});
+        Log::setVerbose(logging == Logging::Verbose);
         HttpClient::Completion deliver;
         client.network.onAnswer = [&](const HttpResponse&, const HttpClient::Completion& completion) {
             if (client.rt().load_Ctrl) deliver = completion;
@@ -84,8 +106,6 @@ void replyOfTheLongestList(benchmark::State& state, const std::string& stopName,
         std::ranges::find(Tour::stops(), stopName, &TourStop::name)->walk(client);
         client.network.onAnswer = nullptr;
         client.draw();
-        // As the wire may carry it: `{`, `}` and `,` need no escapes, so the body is as long as the limit.
-        const HttpResponse response{.body = "v=" + reply};
         const double megabytes = residentMegabytes();
         state.SetIterationTime(millisecondsFor([&] {
                                    deliver(response);
@@ -94,21 +114,40 @@ void replyOfTheLongestList(benchmark::State& state, const std::string& stopName,
                                1000);
         state.counters["growth_MB"] = residentMegabytes() - megabytes;
         state.counters["frame_ms"] = millisecondsFor([&] { client.stage().frame(kLayout); });
+        Log::redirect({});
+        Log::setVerbose(false);
     }
 }
 
-BENCHMARK_CAPTURE(replyOfTheLongestList, activities, "Win_Board_Ctrl", longestList("board", "ts"))
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(replyOfTheLongestList, ladder, "Win_Ranking_Ctrl", longestList("ranking", "ts"))
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(replyOfTheLongestList, gains, "Win_Award_Ctrl", longestList("pgain", "ts"))
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+struct LongReply {
+    const char* name;
+    const char* stopName;
+    std::string reply;
+    Logging logging = Logging::AsAPlayers;
+};
+
+const bool longRepliesAreRegistered = [] {
+    const LongReply replies[] = {
+        {"activities", "Win_Board_Ctrl", longestList("board", "ts")},
+        {"ladder", "Win_Ranking_Ctrl", longestList("ranking", "ts")},
+        {"gains", "Win_Award_Ctrl", longestList("pgain", "ts")},
+        {"activities_damaged", "Win_Board_Ctrl", damagedAtTheEnd(longestList("board", "ts"))},
+        {"cards", "Win_CardList_Ctrl", cardListReply(kCardsOfTheFormerCut)},
+        {"cards_verbose", "Win_CardList_Ctrl", cardListReply(kCardsOfTheFormerCut), Logging::Verbose},
+        {"cards_at_the_limit", "Win_CardList_Ctrl", cardListReply(kMostCardsWithinTheLimit)},
+    };
+    for (const LongReply& reply : replies) {
+        benchmark::RegisterBenchmark((std::string("replyOfTheLongestList/") + reply.name).c_str(),
+                                     [reply](benchmark::State& state) {
+                                         replyOfTheLongestList(state, reply.stopName, reply.reply,
+                                                               reply.logging);
+                                     })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 BENCHMARK(slowestReplyOfTheTour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(replyOfAThousandCards)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -107,7 +107,8 @@ TEST_F(PlaybackTest, AFighterDiesAndDropsOnce) {
 TEST_F(PlaybackTest, UnplayableActionsAreSkippedWithOneLogLine) {
     std::string actions =
         R"({"e": 2, "f": 101, "t": "205,9,0"}, {"e": 3, "f": 101}, {"e": 4, "f": 9}, 7, null)";
-    for (int more = 0; more < 20000; ++more)
+    // As many as a reply's list keeps.
+    for (int more = 0; more < 9995; ++more)
         actions += R"(,{"e":9})";
     play("[[], 5, [" + actions + "]]");
     expectResult();

@@ -129,6 +129,19 @@ TEST_F(WireTest, CommonKeysKeepWhatTheyDoNotName) {
     EXPECT_FALSE(rt().oCompose);
 }
 
+TEST_F(WireTest, AReplysListKeepsAsManyEntriesAsAListShowsRows) {
+    signIn();
+    std::string entries = "0";
+    for (int entry = 1; entry <= 10'000; ++entry)
+        entries += "," + std::to_string(entry);
+    log.problems.clear();
+    exchange(R"({"cfg": {"cs": [)" + entries + "]}}");
+    const Value kept = rt().oCfg["cs"];
+    EXPECT_EQ(kept.size(), 10'000);
+    EXPECT_EQ(kept[9'999], 9'999);
+    EXPECT_THAT(log.problems, ElementsAre("a list of 10001 entries keeps its first 10000"));
+}
+
 TEST_F(WireTest, TheFreeMealCountdownFollowsTheServersDay) {
     signIn();
     const std::array<int, 3> cases[] = {

@@ -16,6 +16,9 @@ TEST(Utf8, CharactersOfEveryLengthSurvive) {
     EXPECT_EQ(Utf8::decode("aé棠😀"), U"aé棠😀");
     EXPECT_EQ(Utf8::encode(U"aé棠😀"), "aé棠😀");
     EXPECT_EQ(Utf8::length("aé棠😀"), 4);
+    // The mark itself is a character like any other.
+    EXPECT_TRUE(Utf8::isValid("aé棠😀\uFFFD\U0010FFFF"));
+    EXPECT_EQ(Utf8::repair("aé棠😀\uFFFD"), "aé棠😀\uFFFD");
 }
 
 TEST(Utf8, ABrokenSequenceBecomesOneMark) {
@@ -23,6 +26,7 @@ TEST(Utf8, ABrokenSequenceBecomesOneMark) {
     for (const std::string broken :
          {"\xE6\xA3", "\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
         EXPECT_EQ(Utf8::repair(broken + "棠" + broken), "\uFFFD棠\uFFFD");
+        EXPECT_FALSE(Utf8::isValid("棠" + broken)) << broken;
     }
 }
 

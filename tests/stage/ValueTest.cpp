@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "platform/io/JsonListCut.h"
 #include "platform/io/Value.h"
 #include "support/Fakes.h"
 
@@ -170,43 +170,56 @@ TEST(Value, ACutListReadsAsTheWholeTextShortened) {
              // characters broken past the cut, which the parser mends and reads again
              "[1, 2, \"\xE8\xB4\"]", "[1, 2, \"\xC0\x80\"]", "[1, 2, \"\xED\xA0\x80\"]",
              "[1, 2, \"\xF4\x90\x80\x80\"]", "[1, 2, \"\xF0\x8F\xBF\xBF\"]", "[1, 2, \"\xE0\x9F\xBF\"]",
-             "[1, 2, \"\x80\"]", "[1, 2, \"\xFF\"]"}) {
-        std::size_t longestCut = 0;
-        const auto whole = Value::parse(text);
-        const auto expected = whole ? std::optional(shortened(*whole, 2, longestCut)) : std::nullopt;
-        const CapturedLog log;
-        const auto cut = Value::parse(text, 2);
-        ASSERT_EQ(cut.has_value(), expected.has_value()) << text;
-        if (!cut) continue;
-        EXPECT_EQ(cut->json(), expected->json()) << text;
-        EXPECT_EQ(log.problems, std::vector<std::string>{"a list of " + std::to_string(longestCut) +
-                                                         " entries keeps its first 2"})
-            << text;
+             "[1, 2, \"\x80\"]", "[1, 2, \"\xFF\"]",
+             // damaged where a cut after the first comma would take the damage away
+             "[,1, 2]", "[ , 1, 2]", "[[,1], 2, 3]"}) {
+        for (const std::size_t mostItems : {1, 2}) {
+            std::size_t longestCut = 0;
+            const auto whole = Value::parse(text);
+            const auto expected =
+                whole ? std::optional(shortened(*whole, mostItems, longestCut)) : std::nullopt;
+            const CapturedLog log;
+            const auto cut = Value::parse(text, mostItems);
+            ASSERT_EQ(cut.has_value(), expected.has_value()) << text << " cut to " << mostItems;
+            if (!cut) continue;
+            EXPECT_EQ(cut->json(), expected->json()) << text << " cut to " << mostItems;
+            EXPECT_EQ(log.problems,
+                      std::vector<std::string>{"a list of " + std::to_string(longestCut) +
+                                               " entries keeps its first " + std::to_string(mostItems)})
+                << text << " cut to " << mostItems;
+        }
     }
 }
 
-/// A list as long as a reply may hold: `{}` and `,` need no escapes on the wire.
-TEST(Value, AListOfMillionsCostsLittleMoreThanItsFirstItems) {
+/// A list as long as a reply may hold: `{}` and `,` need no escapes on the wire. The parser is handed only
+/// the items kept, so its cost stays that of those, however long the list.
+TEST(Value, AListOfMillionsIsCutBeforeTheParserReadsIt) {
+    constexpr int kEntries = 2'500'000, kKept = 3;
     std::string longList = "[";
-    while (longList.size() < (8 << 20))
+    for (int entry = 0; entry < kEntries; ++entry)
         longList += "{},";
     longList.back() = ']';
-    // Damaged at its very end, which leaves the parser to walk it all.
-    std::string damaged = longList;
-    damaged.end()[-2] = ']';
 
-    const auto millisecondsToParse = [](const std::string& text) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto value = Value::parse(text, 1 << 16);
-        return std::pair(value,
-                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start));
-    };
-    const auto [value, cutTime] = millisecondsToParse(longList);
-    const auto [nothing, walkTime] = millisecondsToParse(damaged);
+    const auto cut = JsonListCut::of(longList, kKept, 64);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->text, "[{},{},{}]");
+    EXPECT_EQ(cut->longestCut, 2'500'000u);
+    const auto value = Value::parse(longList, kKept);
     ASSERT_TRUE(value.has_value());
-    EXPECT_EQ(value->size(), 1 << 16);
-    EXPECT_FALSE(nothing.has_value());
-    EXPECT_LT(cutTime, walkTime / 3);
+    EXPECT_EQ(value->json(), "[{},{},{}]");
+
+    // Damaged at its very end, where the parser meets the damage right after the items kept.
+    longList.end()[-2] = ']';
+    EXPECT_EQ(JsonListCut::of(longList, kKept, 64)->text, "[{},{},{},{]]");
+    EXPECT_FALSE(Value::parse(longList, kKept).has_value());
+}
+
+TEST(Value, AShortenedTextIsTheStartOfTheWhole) {
+    const Value value = *Value::parse(R"({"a": [1, "棠\n\"", null, {"b": 2.5}], "long": "xxxxxxxxxx"})");
+    const std::string whole = R"({"a":[1,"棠\n\"",null,{"b":2.5}],"long":"xxxxxxxxxx"})";
+    ASSERT_EQ(value.json(), whole);
+    for (std::size_t bytes = 0; bytes <= whole.size() + 1; ++bytes)
+        EXPECT_EQ(value.json(bytes), whole.substr(0, bytes)) << bytes;
 }
 
 TEST(Value, BrokenCharactersCostOnlyThemselves) {

@@ -9,14 +9,15 @@
 #include "platform/Runtime.h"
 #include "platform/io/Log.h"
 #include "platform/io/Url.h"
+#include "toolkit/LiveRows.h"
 
 namespace {
 
 constexpr const char* kNoData = "请求超时。";
 
-/// More than any list of the game holds. A reply within the size limit could list millions of empty objects,
-/// which would cost seconds and gigabytes to build.
-constexpr std::size_t kMostListItems = 1 << 16;
+/// As many as a list on screen keeps rows: more would cost time and memory to build, and never show. A reply
+/// within the size limit could list millions of entries.
+constexpr std::size_t kMostListItems = LiveRows::kMostRows;
 
 /// The reply's object; an absent value for a reply that says nothing; nothing for one that cannot be read.
 std::optional<Value> decode(const Request& request, const HttpResponse& response, ChannelHealth& health) {
@@ -41,7 +42,8 @@ std::optional<Value> decode(const Request& request, const HttpResponse& response
     if (!reply || !reply->isObject()) return unreadable("the reply is no JSON object");
     health.worked();
     if (Log::isVerbose()) {
-        Log::debug(SecretMask::reply(*reply).json());
+        // One byte more than the line keeps tells it that the reply goes on.
+        Log::debug(SecretMask::reply(*reply).json(Log::kMaxLineBytes + 1));
         Log::debug(std::string(84, '='));
     }
     return reply;

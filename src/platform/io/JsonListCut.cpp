@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,10 +44,10 @@ public:
 
     std::optional<JsonListCut> cut() {
         if (json.starts_with(kByteOrderMark)) at = kByteOrderMark.size();
-        while (at < json.size()) {
-            if (!step()) return std::nullopt;
+        // Damage stays for the parser to find, as it would have, without reading the lists cut before it.
+        while (at < json.size() && step()) {
         }
-        if (result.longestCut == 0) return std::nullopt;
+        if (isUnsure || result.longestCut == 0) return std::nullopt;
         result.text.append(json.substr(keptFrom));
         return std::move(result);
     }
@@ -55,11 +56,16 @@ private:
     struct Open {
         bool isList;
         std::size_t commas = 0;
+        /// Whether anything but whitespace stands since the opening bracket or the last comma: a comma counts
+        /// an item only after one, or a cut could take away the very comma that damages the text.
+        bool itemBegun = false;
     };
 
     /// One byte or string of the text that the parser reads; false where the pass cannot be sure of it.
     bool step() {
-        switch (json[at]) {
+        const char byte = json[at];
+        if (!open.empty() && !isWhitespace(byte) && byte != ',') open.back().itemBegun = true;
+        switch (byte) {
             case '"': return skipStringLoosely();
             case '[':
             case '{': open.push_back({json[at++] == '['}); return open.size() <= mostDepth;
@@ -68,28 +74,44 @@ private:
                 if (open.empty() || open.back().isList != (json[at++] == ']')) return false;
                 open.pop_back();
                 return true;
-            case ',':
-                ++at;
-                return open.empty() || !open.back().isList || ++open.back().commas != mostItems ||
-                       cutRestOfList();
+            case ',': ++at; return open.empty() || !open.back().isList || countItem(open.back());
             default: ++at; return true;
         }
     }
 
-    /// Just past the comma after a full list's last kept item: everything up to its closing bracket goes.
+    /// Just past a comma of `list`.
+    bool countItem(Open& list) {
+        if (!std::exchange(list.itemBegun, false)) return false;
+        return ++list.commas != mostItems || cutRestOfList();
+    }
+
+    /// Just past the comma after a full list's last kept item: everything up to its closing bracket goes, or
+    /// up to the first damaged item, which is left for the parser to refuse.
     bool cutRestOfList() {
         const std::size_t from = at - 1;
+        // The items followed by a comma, which are whole: another byte may go on with the item's own word.
         std::size_t items = 0;
-        do {
-            if (!skipValue(open.size())) return false;
-            ++items;
+        std::size_t commaBefore = from;
+        while (skipValue(open.size())) {
             skipWhitespace();
-        } while (take(','));
-        if (!isAt(']')) return false;
+            if (isAt(']')) {
+                cutAway(from, at, items + 1);
+                return true;
+            }
+            if (!isAt(',')) break;
+            ++items;
+            commaBefore = at++;
+        }
+        cutAway(from, commaBefore, items);
+        return false;
+    }
+
+    /// Cuts the `items` whole items between `from` and `to`.
+    void cutAway(std::size_t from, std::size_t to, std::size_t items) {
+        if (items == 0) return;
         result.text.append(json.substr(keptFrom, from - keptFrom));
-        keptFrom = at;
+        keptFrom = to;
         result.longestCut = std::max(result.longestCut, mostItems + items);
-        return true;
     }
 
     /// Any byte but an unescaped quote belongs to the string; the parser checks the rest.
@@ -240,7 +262,8 @@ private:
         double number = 0;
         const char* end = json.data() + at;
         const auto [stop, error] = std::from_chars(json.data() + start, end, number);
-        return error == std::errc() && stop == end;
+        isUnsure = isUnsure || error != std::errc() || stop != end;
+        return !isUnsure;
     }
 
     bool skipDigits() {
@@ -277,6 +300,8 @@ private:
     JsonListCut result;
     /// Where the text after the last cut starts.
     std::size_t keptFrom = 0;
+    /// Whether the pass met what the parser may take although the pass cannot: then it must read it all.
+    bool isUnsure = false;
 };
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxLineBytes = 2000;
-
 bool verboseIsOn = false;
 Log::Sink redirection;
 
@@ -25,11 +23,11 @@ bool isControl(char32_t character) {
 
 std::string printable(std::string_view line) {
     std::string shown;
-    for (const char32_t character : Utf8::decode(Utf8::prefix(line, kMaxLineBytes))) {
+    for (const char32_t character : Utf8::decode(Utf8::prefix(line, Log::kMaxLineBytes))) {
         shown += isControl(character) ? fmt::format("\\x{:02x}", static_cast<unsigned>(character))
                                       : Utf8::encode({&character, 1});
     }
-    return line.size() > kMaxLineBytes ? shown + "…" : shown;
+    return line.size() > Log::kMaxLineBytes ? shown + "…" : shown;
 }
 
 void writeLine(Log::Level level, spdlog::level::level_enum severity, std::string_view line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 namespace Log {
 
 enum class Level { Debug, Warning, Error };
+/// A longer line keeps its first this many bytes, and ends in "…".
+constexpr std::size_t kMaxLineBytes = 2000;
 using Sink = std::function<void(Level, std::string_view)>;
 
 /// Debug lines are written only when verbose.

@@ -33,7 +33,8 @@ public:
     /// false as 0. A list keeps its first `mostListItems` items, and the log says when one had more.
     static std::optional<Value> parse(std::string_view json,
                                       std::size_t mostListItems = std::numeric_limits<std::size_t>::max());
-    std::string json() const;
+    /// The JSON text, or its first `mostBytes` bytes, which cost no more than they hold.
+    std::string json(std::size_t mostBytes = std::numeric_limits<std::size_t>::max()) const;
 
     bool isPresent() const { return data.index() != 0; }
     bool isText() const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/io/JsonListCut.h"
@@ -121,31 +123,81 @@ std::optional<Value> parseStrictly(std::string_view json, std::size_t mostListIt
     return std::move(builder.result);
 }
 
-std::string quote(const std::string& text) {
-    return Json(Utf8::repair(text)).dump();
-}
+/// Writes a value's JSON text up to a length, and builds nothing of what lies beyond it.
+class JsonWriter {
+public:
+    explicit JsonWriter(std::size_t mostBytes) : mostBytes(mostBytes) {}
+
+    void write(const Value& value) {
+        if (isFull()) return;
+        if (!value.isPresent()) {
+            text += "null";
+        } else if (value.isText()) {
+            quote(value.text());
+        } else if (value.isNumeric()) {
+            text += value.text();
+        } else if (value.isList()) {
+            writeItems(value.items());
+        } else {
+            writeMembers(value.members());
+        }
+    }
+
+    std::string take() {
+        text.resize(std::min(text.size(), mostBytes));
+        return std::move(text);
+    }
+
+private:
+    /// The most bytes that one character takes.
+    static constexpr std::size_t kLongestCharacter = 4;
+
+    bool isFull() const { return text.size() >= mostBytes; }
+
+    void writeItems(const Value::List& items) {
+        text += '[';
+        for (const Value& item : items) {
+            if (isFull()) return;
+            if (&item != &items.front()) text += ',';
+            write(item);
+        }
+        text += ']';
+    }
+
+    void writeMembers(const Value::Members& members) {
+        text += '{';
+        for (const auto& member : members) {
+            if (isFull()) return;
+            if (&member != &members.front()) text += ',';
+            quote(member.first);
+            text += ':';
+            write(member.second);
+        }
+        text += '}';
+    }
+
+    /// Escapes only lengthen a text, so of a long one only the characters that fit need quoting.
+    void quote(std::string_view raw) {
+        const std::size_t room = mostBytes - text.size();
+        if (raw.size() > room) raw = Utf8::prefix(raw, room + kLongestCharacter);
+        text += Json(Utf8::repair(raw)).dump();
+    }
+
+    const std::size_t mostBytes;
+    std::string text;
+};
 
 }  // namespace
 
 std::optional<Value> Value::parse(std::string_view json, std::size_t mostListItems) {
     if (auto value = parseStrictly(json, mostListItems)) return value;
     // One name that a server has cut in mid-character must not cost the whole reply.
-    const std::string repaired = Utf8::repair(json);
-    return repaired == json ? std::nullopt : parseStrictly(repaired, mostListItems);
+    if (Utf8::isValid(json)) return std::nullopt;
+    return parseStrictly(Utf8::repair(json), mostListItems);
 }
 
-std::string Value::json() const {
-    if (!isPresent()) return "null";
-    if (isText()) return quote(text());
-    if (isNumeric()) return text();
-
-    std::string inner;
-    for (const Value& item : items()) {
-        inner += item.json() + ',';
-    }
-    for (const auto& [key, member] : members()) {
-        inner += quote(key) + ':' + member.json() + ',';
-    }
-    if (!inner.empty()) inner.pop_back();
-    return isList() ? '[' + inner + ']' : '{' + inner + '}';
+std::string Value::json(std::size_t mostBytes) const {
+    JsonWriter writer(mostBytes);
+    writer.write(*this);
+    return writer.take();
 }
