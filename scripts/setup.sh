@@ -23,11 +23,41 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# What one build or test job may take at its peak. Measured under ASan, the largest compile peaks at 0.6 GB, a link
+# at 0.8 GB and the largest test process at 0.95 GB; this leaves a third to spare.
+MEGABYTES_PER_JOB=1280
+
+# The number of build or test jobs: TANGYING_JOBS if set, else as many as both the cores and the memory available
+# allow, and at least one.
+job_count() {
+    if [[ ${TANGYING_JOBS:-} =~ ^[1-9][0-9]*$ ]]; then
+        echo "$TANGYING_JOBS"
+        return
+    fi
+    [[ -z ${TANGYING_JOBS:-} ]] || echo "TANGYING_JOBS is not a number of jobs, so it is ignored: $TANGYING_JOBS" >&2
+    local cores available_kb fit
+    cores=$(nproc)
+    available_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || true)
+    if [[ ! $available_kb =~ ^[0-9]+$ ]]; then
+        echo "$cores"
+        return
+    fi
+    fit=$((available_kb / 1024 / MEGABYTES_PER_JOB))
+    ((fit >= 1)) || fit=1
+    if ((fit < cores)); then
+        echo "$fit jobs at a time, as many as the memory available allows (TANGYING_JOBS sets the number)" >&2
+        echo "$fit"
+    else
+        echo "$cores"
+    fi
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
     install_packages "${BUILD_PACKAGES[@]}"
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    local jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}
+    CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --build --preset "$preset" ${1:+--target "$@"}
 }

@@ -14,12 +14,8 @@ constexpr Point kHidden{142, -76};
 constexpr int kSlideFrames = 24;
 constexpr Rect kTextBox{0, 5, 636, 100};
 
-/// The banner holds two lines of large type; what would take more comes in small type.
-Label bannerText(const std::string& text) {
-    const Label large = FuncText::getTextFieldC(kTextBox, text, kWhite, 36);
-    return large->textHeight() <= kTextBox.height ? large
-                                                  : FuncText::getTextFieldC(kTextBox, text, kWhite, 24);
-}
+/// Two lines of large type fill the banner; the text box cuts what would take more.
+constexpr int kTextSize = 36;
 
 }  // namespace
 
@@ -33,7 +29,7 @@ void FuncConfirm::stateTweenMc(RootBase& rt, const std::string& text) {
     // Whole above the top edge at either end of its slide, however tall the banner is.
     const double hidden = std::min(kHidden.y, -banner.height());
     banner.setPosition({kHidden.x, hidden});
-    banner.add(bannerText(text));
+    banner.add(FuncText::getTextFieldC(kTextBox, text, kWhite, kTextSize));
     FuncTween::twfinish(FuncTween::twy(banner, hidden, 0, kSlideFrames), [&toast, &banner, hidden] {
         FuncTween::twfinish(FuncTween::twy(banner, 0, hidden, kSlideFrames), [&toast] { Func::rm(&toast); });
     });
