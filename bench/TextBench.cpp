@@ -2,6 +2,7 @@
 
 #include "Measure.h"
 #include "toolkit/text/FuncText.h"
+#include "toolkit/text/Highlight.h"
 
 namespace {
 
@@ -33,6 +34,24 @@ void chineseTextFrame(benchmark::State& state) {
     }
 }
 
+/// What a player may type: markers by the thousand, all or all but one without a partner.
+void highlightingThousandsOfMarkers(benchmark::State& state) {
+    DrawnClient client;
+    const std::string unpaired(4000, '{');
+    const std::string oneClosed = std::string(2000, '{') + "}" + std::string(2000, '[');
+    for (auto _ : state) {
+        state.SetIterationTime(millisecondsFor([&] {
+                                   Func::highlight(FuncText::getTextField(kLayout, unpaired, 0, 20),
+                                                   0xFF0000);
+                                   Func::fmtTxtWithSquareBrackets4(
+                                       FuncText::getTextField(kLayout, oneClosed, 0, 20),
+                                       {Func::kBraces, {0xFF0000}}, {Func::kSquareBrackets, {0x00FF00}});
+                               }) /
+                               1000);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(chineseTextFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(highlightingThousandsOfMarkers)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
