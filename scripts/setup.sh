@@ -6,6 +6,8 @@ BUILD_PACKAGES=(
     libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libsodium-dev libzip-dev
     libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
     librsvg2-dev librsvg2-bin libcairo2-dev libsndfile1-dev fonts-wqy-microhei fonts-lxgw-wenkai
+    # What the label font lacks, emoji and rarer ideographs, is drawn from the system's faces.
+    libfontconfig-dev fonts-noto-color-emoji fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     # The tests draw with SDL's accelerated renderer too, headless, through EGL on Mesa's software rasteriser.
     libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri

@@ -137,7 +137,7 @@ TEST_F(Rendering, APartOfALargeTurnedPictureComesOutAsInTheWhole) {
 /// A glyph whose bounds are its em box, without room for the outline, which the renderer must not rely on.
 DrawCommand glyphWithoutRoom(int size, const Transform& transform = {}) {
     const auto text = std::make_shared<TextBlock>(
-        TextBlock{{{U'棠', {100, 100.0 + size}, size, kRed}}, {100, 100, 1.0 * size, 1.1 * size}});
+        TextBlock{{{U"棠", {100, 100.0 + size}, size, kRed}}, {100, 100, 1.0 * size, 1.1 * size}});
     return {.text = text, .area = text->bounds, .transform = transform, .clip = kLayout};
 }
 
@@ -228,7 +228,7 @@ TEST_F(Rendering, ATextIsRedrawnWhereOnlyItsOutlineMeetsAChange) {
 }
 
 TEST_F(Rendering, AbsurdGeometryIsHarmless) {
-    const auto text = std::make_shared<TextBlock>(TextBlock{{{U'棠', {0, 20}, 20, kWhite}}, {0, 0, 20, 24}});
+    const auto text = std::make_shared<TextBlock>(TextBlock{{{U"棠", {0, 20}, 20, kWhite}}, {0, 0, 20, 24}});
     for (const double odd : {0.0, 1e-30, 1e9, -1e9, 1e300, double(INFINITY), double(NAN)}) {
         for (const Transform& transform : {Transform{.a = odd, .d = odd}, Transform{.a = odd},
                                            Transform{.b = odd}, Transform{.tx = odd}}) {
@@ -275,7 +275,7 @@ TEST_F(Rendering, ADamagedPictureIsReportedOnceAndLeavesNoStaleFrame) {
 }
 
 TEST_F(Rendering, TextIsSharpAndOutlinedAtTheOutputsResolution) {
-    const auto dash = std::make_shared<TextBlock>(TextBlock{{{U'一', {0, 20}, 20, kWhite}}, {0, 0, 20, 24}});
+    const auto dash = std::make_shared<TextBlock>(TextBlock{{{U"一", {0, 20}, 20, kWhite}}, {0, 0, 20, 24}});
     Canvas large(fonts, 1920, 1280);
     large.draw({filled(kRed),
                 {.text = dash, .area = dash->bounds, .transform = {.tx = 100, .ty = 100}, .clip = kLayout}});
@@ -288,12 +288,34 @@ TEST_F(Rendering, TextIsSharpAndOutlinedAtTheOutputsResolution) {
     EXPECT_EQ(column, "goiog") << "ground, outline and ink, from top to bottom";
 }
 
-TEST_F(Rendering, ACharacterThatTheFontLacksShowsAsTheReplacementMark) {
-    EXPECT_EQ(fonts.advance(U'棠'), 1);
-    EXPECT_EQ(fonts.advance(U'😀'), fonts.advance(U'\uFFFD'));
-    const GlyphShape mark = fonts.shape(U'\uFFFD', 20);
-    EXPECT_EQ(fonts.shape(U'😀', 20).ink, mark.ink);
+TEST_F(Rendering, WhatTheLabelFontLacksComesFromTheSystemsFacesOrShowsAsTheReplacementMark) {
+    EXPECT_EQ(fonts.advance(U"棠"), 1);
+    const GlyphShape& family = fonts.shape(U"👨\u200D👩\u200D👧", 20);
+    EXPECT_FALSE(family.colours.empty()) << "in the colour emoji face";
+    EXPECT_NEAR(family.height, 20 * 1.2 + 2 * 2, 1) << "scaled to the line height, with room for the outline";
+    const double emoji = fonts.advance(U"😀");
+    EXPECT_GT(emoji, 0.9);
+    for (const std::u32string_view oneGlyph : {U"👨\u200D👩\u200D👧", U"1\uFE0F\u20E3"}) {
+        EXPECT_EQ(fonts.advance(oneGlyph), emoji) << "shaped into one glyph";
+    }
+
+    const GlyphShape mark = fonts.shape(U"\uFFFD", 20);
+    const GlyphShape rare = fonts.shape(U"\U00030EDE", 20);
+    EXPECT_NE(rare.ink, mark.ink);
+    EXPECT_TRUE(rare.colours.empty());
+    EXPECT_LT(std::ranges::count(rare.ink, 0), std::ssize(rare.ink));
+    EXPECT_EQ(fonts.shape(U"\U0010FFFD", 20).ink, mark.ink) << "which no face has";
+    EXPECT_EQ(fonts.advance(U"\U0010FFFD"), fonts.advance(U"\uFFFD"));
     EXPECT_THROW(SdlFonts("no font"), std::runtime_error);
+}
+
+TEST_F(Rendering, DefaultIgnorablesDrawNothing) {
+    const GlyphShape plain = fonts.shape(U"棠", 20);
+    for (const char32_t ignorable : {U'\u200D', U'\uFE0F', U'\uFE00', U'\u200B', U'\u2060', U'\U000E0041'}) {
+        const std::u32string marked{U'棠', ignorable};
+        EXPECT_EQ(fonts.shape(marked, 20).ink, plain.ink) << std::hex << static_cast<int>(ignorable);
+        EXPECT_EQ(fonts.advance(marked), 1) << std::hex << static_cast<int>(ignorable);
+    }
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ std::string Driver::shownIn(int field) const {
     for (const DrawCommand& command : drawn) {
         if (!command.text) continue;
         for (const TextBlock::Glyph& glyph : command.text->glyphs) {
-            characters += glyph.character;
+            characters += glyph.cluster;
         }
     }
     return Utf8::encode(characters);

@@ -68,7 +68,18 @@ constexpr Range kMarks[] = {
 /// What else never starts a cluster: the joiners, the emoji skin tones and the tags of flag sequences.
 constexpr Range kOtherExtenders[] = {{0x200C, 0x200D}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}};
 
+/// The default-ignorable code points of Unicode 14.
+// clang-format off
+constexpr Range kIgnorables[] = {
+    {0xAD, 0xAD}, {0x34F, 0x34F}, {0x61C, 0x61C}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
+    {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+// clang-format on
+
 constexpr char32_t kJoiner = 0x200D;
+/// Far longer than any real one, such as a family of emoji; it bounds the work of drawing one.
+constexpr std::size_t kMaxClusterLength = 32;
 constexpr Range kRegionalIndicators{0x1F1E6, 0x1F1FF};
 /// Hangul: leading consonants, vowels and trailing consonants, which build a syllable, and whole syllables.
 constexpr Range kLeadingJamo[] = {{0x1100, 0x115F}, {0xA960, 0xA97F}};
@@ -110,9 +121,15 @@ bool continues(char32_t previous, char32_t current, bool pairedIndicator) {
 std::vector<bool> findClusterStarts(std::u32string_view text) {
     std::vector<bool> starts(text.size(), true);
     bool pairedIndicator = false;
+    std::size_t length = 1;
     for (std::size_t i = 1; i < text.size(); ++i) {
-        starts[i] = !continues(text[i - 1], text[i], pairedIndicator);
+        starts[i] = !continues(text[i - 1], text[i], pairedIndicator) || length == kMaxClusterLength;
+        length = starts[i] ? 1 : length + 1;
         pairedIndicator = isIn(text[i], kRegionalIndicators) && !starts[i];
     }
     return starts;
+}
+
+bool isDefaultIgnorable(char32_t character) {
+    return isIn(character, kIgnorables);
 }

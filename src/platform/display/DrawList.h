@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/Transform.h"
@@ -9,7 +10,8 @@
 /// Laid-out text. It never changes, so the renderer can keep its pixels for as long as it lives.
 struct TextBlock {
     struct Glyph {
-        char32_t character;
+        /// What a reader sees as one character: a base with its marks, or an emoji sequence.
+        std::u32string cluster;
         /// On the baseline.
         Point pen;
         int size;
@@ -19,7 +21,7 @@ struct TextBlock {
     std::vector<Glyph> glyphs;
     /// Covers all glyphs, with room for their dark outline.
     Rect bounds;
-    /// Some of the text did not fit its box and was left out.
+    /// Some of the text did not fit its box: it was left out, or a cluster wider than the box runs past it.
     bool cutOff = false;
 };
 

@@ -134,11 +134,7 @@ void InputField::copySelection() const {
 }
 
 double InputField::offsetOf(std::size_t index) const {
-    double offset = 0;
-    for (const char32_t character : shownText().substr(0, index)) {
-        offset += Runtime::current().fonts.advance(character) * fontSize;
-    }
-    return offset;
+    return lineWidth(std::u32string_view(shownText()).substr(0, index), fontSize, Runtime::current().fonts);
 }
 
 Rect InputField::band(std::size_t begin, std::size_t end) const {

@@ -1,5 +1,7 @@
 #include "platform/display/TextLayout.h"
 
+#include <optional>
+
 #include <linebreak.h>
 
 #include "platform/display/Clusters.h"
@@ -56,6 +58,20 @@ std::vector<char> findBreaks(const std::u32string& characters, const std::vector
     return breaks;
 }
 
+/// How far a cluster moves the pen, as a fraction of the font size; none for one that draws nothing.
+std::optional<double> advanceOf(std::u32string_view cluster, Fonts& fonts) {
+    if (cluster.front() < U' ' || std::ranges::all_of(cluster, isDefaultIgnorable)) return std::nullopt;
+    return fonts.advance(cluster);
+}
+
+std::size_t clusterEnd(const std::vector<bool>& clusterStarts, std::size_t start) {
+    std::size_t end = start + 1;
+    while (end < clusterStarts.size() && !clusterStarts[end]) {
+        ++end;
+    }
+    return end;
+}
+
 class Typesetter {
 public:
     Typesetter(const StyledText& text, const Paragraph& paragraph, Fonts& fonts)
@@ -64,7 +80,8 @@ public:
           fonts(fonts),
           characters(charactersOf(text)),
           clusterStarts(findClusterStarts(characters)),
-          breaks(findBreaks(characters, clusterStarts)) {}
+          breaks(findBreaks(characters, clusterStarts)),
+          advances(measure()) {}
 
     TextBlock run() && {
         double top = kTextGutter;
@@ -84,17 +101,29 @@ public:
     }
 
 private:
+    std::u32string_view clusterAt(std::size_t start) const {
+        return std::u32string_view(characters).substr(start, clusterEnd(clusterStarts, start) - start);
+    }
+
+    /// How far each cluster moves the pen, without the letter spacing, at the index where it starts; every
+    /// other index, and a cluster that draws nothing, has none.
+    std::vector<std::optional<double>> measure() const {
+        std::vector<std::optional<double>> widths(characters.size());
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            if (!clusterStarts[i]) continue;
+            if (const auto advance = advanceOf(clusterAt(i), fonts)) widths[i] = *advance * text[i].size;
+        }
+        return widths;
+    }
+
     double advance(std::size_t index) const {
-        const auto& [character, size, colour] = text[index];
-        return character < U' ' ? 0 : fonts.advance(character) * size + paragraph.letterSpacing;
+        return advances[index] ? *advances[index] + paragraph.letterSpacing : 0;
     }
 
     /// A full-width closing mark draws in the half next to what it closes, so at the end of a line it may
     /// give up the other half rather than go down alone with the character before it.
     double squeezable(std::size_t index) const {
-        return isAmong(characters[index], kHalfInked)
-                   ? fonts.advance(characters[index]) * text[index].size / 2
-                   : 0;
+        return isAmong(characters[index], kHalfInked) ? advances[index].value_or(0) / 2 : 0;
     }
 
     std::size_t lineEnd(std::size_t begin) const {
@@ -121,12 +150,7 @@ private:
             if (!isAmong(characters[end], kClosing) && !isAmong(characters[end - 1], kOpening)) return end;
             if (betweenClusters == begin) betweenClusters = end;
         }
-        if (betweenClusters > begin) return betweenClusters;
-        std::size_t end = begin + 1;
-        while (end < characters.size() && !clusterStarts[end]) {
-            ++end;
-        }
-        return end;
+        return betweenClusters > begin ? betweenClusters : clusterEnd(clusterStarts, begin);
     }
 
     int largestSize(std::size_t begin, std::size_t end) const {
@@ -150,11 +174,14 @@ private:
         double x = lineStart(begin, end);
         for (std::size_t i = begin; i < end && x < paragraph.box.width; x += advance(i), ++i) {
             const auto& [character, size, colour] = text[i];
-            if (isBlank(character)) continue;
-            block.glyphs.push_back({character, {x, baseline}, size, colour});
-            block.bounds = block.bounds.united({x - kOutlineRoom, baseline - size * kBaseline - kOutlineRoom,
-                                                fonts.advance(character) * size + 2 * kOutlineRoom,
-                                                size * kLineHeight + 2 * kOutlineRoom});
+            if (!advances[i] || isBlank(character)) continue;
+            const double width = *advances[i];
+            // No line is narrow enough for it, and it is drawn whole, past the box.
+            if (width > paragraph.box.width + kTolerance) block.cutOff = true;
+            block.glyphs.push_back({std::u32string(clusterAt(i)), {x, baseline}, size, colour});
+            block.bounds =
+                block.bounds.united({x - kOutlineRoom, baseline - size * kBaseline - kOutlineRoom,
+                                     width + 2 * kOutlineRoom, size * kLineHeight + 2 * kOutlineRoom});
         }
     }
 
@@ -164,6 +191,7 @@ private:
     const std::u32string characters;
     const std::vector<bool> clusterStarts;
     const std::vector<char> breaks;
+    const std::vector<std::optional<double>> advances;
     TextBlock block;
 };
 
@@ -171,4 +199,14 @@ private:
 
 TextBlock layOutText(const StyledText& text, const Paragraph& paragraph, Fonts& fonts) {
     return text.empty() ? TextBlock{} : Typesetter(text, paragraph, fonts).run();
+}
+
+double lineWidth(std::u32string_view text, int size, Fonts& fonts) {
+    const std::vector<bool> clusterStarts = findClusterStarts(text);
+    double width = 0;
+    for (std::size_t start = 0; start < text.size(); start = clusterEnd(clusterStarts, start)) {
+        width +=
+            advanceOf(text.substr(start, clusterEnd(clusterStarts, start) - start), fonts).value_or(0) * size;
+    }
+    return width;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/display/DrawList.h"
@@ -29,3 +30,5 @@ inline constexpr double kTextGutter = 2, kLineHeight = 1.2, kBaseline = 0.97;
 /// Breaks lines where Chinese typesetting allows. Lines that do not fit the box are left out, but for the
 /// first.
 TextBlock layOutText(const StyledText& text, const Paragraph& paragraph, Fonts& fonts);
+/// How far one line of `text` at `size` reaches, without letter spacing.
+double lineWidth(std::u32string_view text, int size, Fonts& fonts);

@@ -1,25 +1,37 @@
 #include "platform/sdl/SdlFonts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
 
-#include "platform/sdl/SdlHandles.h"
+#include "platform/display/Clusters.h"
+#include "platform/io/Log.h"
+#include "platform/io/Utf8.h"
+#include "platform/sdl/SystemFaces.h"
 
 namespace {
 
-using FontHandle = Handle<TTF_Font, TTF_CloseFont>;
-
-/// Advances come in whole pixels, so they are measured at a size where that hardly matters.
-constexpr int kMeasuringSize = 1024;
 constexpr int kMaxPixelSize = 512;
-constexpr double kOutlinePerSize = 1.0 / 18;
 constexpr std::size_t kShapeBudgetBytes = 4 << 20;
-constexpr char32_t kReplacementMarks[] = {U'\uFFFD', U'□'};
+/// Distinct clusters, beyond which what is known of them is forgotten, so that no text grows it for ever.
+constexpr std::size_t kMaxClustersKnown = 1 << 16;
+constexpr std::u32string_view kReplacementMarks[] = {U"\uFFFD", U"□", U"?"};
+/// What asks for an emoji's own colours: the selector of emoji presentation, the joiner of emoji sequences,
+/// the keycap mark, and the blocks of pictographs, which are shown as emoji unless text is asked for.
+constexpr char32_t kEmojiPresentation = 0xFE0F, kTextPresentation = 0xFE0E, kJoiner = 0x200D,
+                   kKeycap = 0x20E3;
+constexpr char32_t kFirstPictograph = 0x1F000, kLastPictograph = 0x1FAFF;
+
+bool prefersColour(std::u32string_view cluster) {
+    const auto asksForColour = [](char32_t c) {
+        return c == kEmojiPresentation || c == kJoiner || c == kKeycap ||
+               (c >= kFirstPictograph && c <= kLastPictograph);
+    };
+    return std::ranges::any_of(cluster, asksForColour) && cluster.find(kTextPresentation) == cluster.npos;
+}
 
 struct FontLibrary {
     FontLibrary() { TTF_Init(); }
@@ -28,109 +40,114 @@ struct FontLibrary {
     ~FontLibrary() { TTF_Quit(); }
 };
 
-FontHandle openFont(std::string_view file, int hinting) {
-    FontHandle font(file.empty() ? nullptr : TTF_OpenFontRW(streamOver(file), SDL_TRUE, kMeasuringSize));
-    if (!font) throw std::runtime_error("the label font is missing or damaged");
-    TTF_SetFontHinting(font.get(), hinting);
-    return font;
+std::unique_ptr<FontFace> labelFace(std::string bytes) {
+    auto face = FontFace::fromBytes(std::move(bytes));
+    if (!face) throw std::runtime_error("the label font is missing or damaged");
+    return face;
 }
 
-/// The ink of a glyph, with `margin` empty pixels on every side.
-GlyphShape rasterise(TTF_Font* font, char32_t character, int margin) {
-    int minX = 0, maxY = 0;
-    TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
-    // The palette runs from the background to the foreground, so a pixel's index is its coverage.
-    const SurfaceHandle cell(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
-    if (!cell) return {};
-
-    GlyphShape shape{std::min(minX, 0) - margin, -std::max(TTF_FontAscent(font), maxY) - margin,
-                     cell->w + 2 * margin, cell->h + 2 * margin};
-    shape.ink.resize(static_cast<std::size_t>(shape.width) * shape.height);
-    for (int y = 0; y < cell->h; ++y) {
-        std::copy_n(static_cast<const std::uint8_t*>(cell->pixels) + y * cell->pitch, cell->w,
-                    &shape.ink[(y + margin) * shape.width + margin]);
-    }
-    return shape;
+std::u32string shownCharacters(std::u32string_view cluster) {
+    std::u32string shown;
+    std::ranges::copy_if(cluster, std::back_inserter(shown),
+                         [](char32_t c) { return !isDefaultIgnorable(c); });
+    return shown;
 }
 
-/// Widens the ink by `radius`, which the shape's margin has room for.
-void addOutline(GlyphShape& shape, double radius) {
-    const int reach = static_cast<int>(std::ceil(radius));
-    std::vector<std::pair<int, int>> offsetsAndWeights;
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) {
-            const double weight = std::min(radius + 1 - std::hypot(x, y), 1.0);
-            if (weight > 0)
-                offsetsAndWeights.emplace_back(y * shape.width + x, static_cast<int>(weight * 256));
-        }
+struct ShapeKey {
+    std::u32string cluster;
+    int pixelSize;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+struct ShapeKeyHash {
+    std::size_t operator()(const ShapeKey& key) const {
+        return std::hash<std::u32string>()(key.cluster) * 31 + static_cast<std::size_t>(key.pixelSize);
     }
-    shape.outline.resize(shape.ink.size());
-    for (int at = 0; at < std::ssize(shape.ink); ++at) {
-        const int ink = shape.ink[at];
-        if (ink == 0) continue;
-        for (const auto& [offset, weight] : offsetsAndWeights) {
-            std::uint8_t& covered = shape.outline[at + offset];
-            covered = std::max<int>(covered, ink * weight / 256);
-        }
-    }
-}
+};
 
 }  // namespace
 
-struct SdlFonts::Face {
-    char32_t shownAs(char32_t character) const {
-        if (TTF_GlyphIsProvided32(measuring.get(), character)) return character;
-        for (const char32_t mark : kReplacementMarks) {
-            if (TTF_GlyphIsProvided32(measuring.get(), mark)) return mark;
+struct SdlFonts::Faces {
+    /// The face that draws `cluster`, and what it draws of it.
+    std::pair<FontFace*, std::u32string_view> drawing(std::u32string_view cluster) {
+        if (chosen.size() > kMaxClustersKnown) chosen.clear();
+        const auto [entry, isNew] = chosen.try_emplace(std::u32string(cluster));
+        if (isNew) entry->second = choose(cluster);
+        if (entry->second) return {entry->second, cluster};
+        return {label.get(), replacementMark};
+    }
+
+    /// A colour face if the cluster asks for one, then the label face, then the system's faces in their
+    /// order.
+    FontFace* choose(std::u32string_view cluster) {
+        const bool colourFirst = prefersColour(cluster);
+        if (!colourFirst && label->provides(cluster)) return label.get();
+        const std::vector<SystemFaces::Location> candidates = system.having(shownCharacters(cluster));
+        const auto firstOpened = [&](bool colourOnly) -> FontFace* {
+            for (const SystemFaces::Location& location : candidates) {
+                if (colourOnly && !location.colour) continue;
+                if (FontFace* face = opened(location); face && face->provides(cluster)) return face;
+            }
+            return nullptr;
+        };
+        if (FontFace* colourFace = colourFirst ? firstOpened(true) : nullptr) return colourFace;
+        return label->provides(cluster) ? label.get() : firstOpened(false);
+    }
+
+    FontFace* opened(const SystemFaces::Location& location) {
+        const auto [entry, isNew] = systemFaces.try_emplace(location);
+        if (isNew) {
+            entry->second = FontFace::fromFile(location.file, location.index);
+            if (!entry->second) Log::warning("cannot read the font " + location.file + "; it is left out");
         }
-        return U'?';
+        return entry->second.get();
     }
 
-    GlyphShape makeShape(char32_t character, int pixelSize) {
-        if (pixelSize != drawingSize) TTF_SetFontSize(drawing.get(), pixelSize);
-        drawingSize = pixelSize;
-        const double radius = std::clamp<double>(pixelSize * kOutlinePerSize, 1, kMaxOutline);
-        GlyphShape shape = rasterise(drawing.get(), shownAs(character), static_cast<int>(std::ceil(radius)));
-        addOutline(shape, radius);
-        return shape;
+    std::u32string_view markOf() const {
+        const auto provided =
+            std::ranges::find_if(kReplacementMarks, [&](auto mark) { return label->provides(mark); });
+        return provided == std::end(kReplacementMarks) ? kReplacementMarks[std::size(kReplacementMarks) - 1]
+                                                       : *provided;
     }
 
-    std::string file;
     FontLibrary library;
-    FontHandle measuring = openFont(file, TTF_HINTING_NONE);
-    FontHandle drawing = openFont(file, TTF_HINTING_LIGHT);
-    int drawingSize = kMeasuringSize;
-    std::unordered_map<char32_t, double> advances;
-    std::map<std::pair<char32_t, int>, GlyphShape> shapes;
+    std::unique_ptr<FontFace> label;
+    std::u32string_view replacementMark = markOf();
+    SystemFaces system;
+    std::map<SystemFaces::Location, std::unique_ptr<FontFace>> systemFaces;
+    std::unordered_map<std::u32string, FontFace*> chosen;
+    std::unordered_map<std::u32string, double> advances;
+    std::unordered_map<ShapeKey, GlyphShape, ShapeKeyHash> shapes;
     std::size_t shapeBytes = 0;
 };
 
-SdlFonts::SdlFonts(std::string fontFileBytes) : face(new Face{std::move(fontFileBytes)}) {}
+SdlFonts::SdlFonts(std::string fontFileBytes) : faces(new Faces{{}, labelFace(std::move(fontFileBytes))}) {}
 
 SdlFonts::~SdlFonts() = default;
 
-double SdlFonts::advance(char32_t character) {
-    const auto [entry, isNew] = face->advances.try_emplace(character);
+double SdlFonts::advance(std::u32string_view cluster) {
+    if (faces->advances.size() > kMaxClustersKnown) faces->advances.clear();
+    const auto [entry, isNew] = faces->advances.try_emplace(std::u32string(cluster));
     if (isNew) {
-        int pixels = 0;
-        TTF_GlyphMetrics32(face->measuring.get(), face->shownAs(character), nullptr, nullptr, nullptr,
-                           nullptr, &pixels);
-        entry->second = static_cast<double>(pixels) / kMeasuringSize;
+        const auto [face, drawn] = faces->drawing(cluster);
+        entry->second = face->advance(drawn);
     }
     return entry->second;
 }
 
-const GlyphShape& SdlFonts::shape(char32_t character, int pixelSize) {
-    if (face->shapeBytes > kShapeBudgetBytes) {
-        face->shapes.clear();
-        face->shapeBytes = 0;
+const GlyphShape& SdlFonts::shape(std::u32string_view cluster, int pixelSize) {
+    if (faces->shapeBytes > kShapeBudgetBytes) {
+        faces->shapes.clear();
+        faces->shapeBytes = 0;
     }
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const auto [entry, isNew] = face->shapes.try_emplace({character, pixelSize});
+    const auto [entry, isNew] = faces->shapes.try_emplace({std::u32string(cluster), pixelSize});
     GlyphShape& shape = entry->second;
     if (isNew) {
-        shape = face->makeShape(character, pixelSize);
-        face->shapeBytes += shape.ink.size() + shape.outline.size();
+        const auto [face, drawn] = faces->drawing(cluster);
+        shape = face->shape(drawn, pixelSize);
+        faces->shapeBytes +=
+            shape.ink.size() + shape.outline.size() + shape.colours.size() * sizeof(shape.colours[0]);
     }
     return shape;
 }

@@ -1,35 +1,28 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/display/Fonts.h"
+#include "platform/sdl/FontFace.h"
 
-/// How much a glyph, and the glyph with its outline, cover each pixel, row by row.
-struct GlyphShape {
-    /// The top left pixel, from the pen.
-    int left = 0, top = 0;
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> ink, outline;
-};
-
-/// The label font. A character that it lacks is measured and drawn as a replacement mark.
+/// The label font, and the system's fonts for what it lacks. A cluster that no face has is measured and drawn
+/// as a replacement mark.
 class SdlFonts : public Fonts {
 public:
     /// Throws std::runtime_error when the bytes are no font.
     explicit SdlFonts(std::string fontFileBytes);
     ~SdlFonts() override;
 
-    double advance(char32_t character) override;
+    double advance(std::u32string_view cluster) override;
     /// Valid until the next call.
-    const GlyphShape& shape(char32_t character, int pixelSize);
+    const GlyphShape& shape(std::u32string_view cluster, int pixelSize);
 
     /// How far, in pixels, an outline reaches at most.
-    static constexpr int kMaxOutline = 4;
+    static constexpr int kMaxOutline = FontFace::kMaxOutline;
 
 private:
-    struct Face;
-    std::unique_ptr<Face> face;
+    struct Faces;
+    std::unique_ptr<Faces> faces;
 };

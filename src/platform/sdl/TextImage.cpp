@@ -20,15 +20,20 @@ Pixel over(Pixel below, Colour colour, unsigned coverage) {
     return alpha << kAlphaShift | (mix(below, colour, coverage * 256 / alpha) & kColourBits);
 }
 
+/// Paints `coverage` of the shape in `colour`, or in the shape's own colours where it has them.
 void paint(Image& image, Point pen, const GlyphShape& shape, const std::vector<std::uint8_t>& coverage,
            Colour colour) {
     const int left = static_cast<int>(pen.x) + shape.left, top = static_cast<int>(pen.y) + shape.top;
     const int beginX = std::max(0, -left), endX = std::min(shape.width, image.width - left);
+    const bool ownColours = &coverage == &shape.ink && !shape.colours.empty();
     for (int y = std::max(0, -top); y < std::min(shape.height, image.height - top); ++y) {
         const std::uint8_t* covered = coverage.data() + y * shape.width;
+        const Pixel* colours = ownColours ? shape.colours.data() + y * shape.width : nullptr;
         Pixel* line = image.row(top + y);
         for (int x = beginX; x < endX; ++x) {
-            if (covered[x] != 0) line[left + x] = over(line[left + x], colour, covered[x]);
+            if (covered[x] != 0)
+                line[left + x] =
+                    over(line[left + x], colours ? colours[x] & kColourBits : colour, covered[x]);
         }
     }
 }
@@ -54,7 +59,7 @@ Image textImage(const TextBlock& text, double scale, const Rect& part, SdlFonts&
                 Point{std::round(glyph.pen.x * scale), std::round(glyph.pen.y * scale)} - part.origin();
             const Rect near{-reach, -reach, part.width + 2 * reach, part.height + 2 * reach};
             if (!near.contains(pen) || (isOutline && isDark(glyph.colour))) continue;
-            const GlyphShape& shape = fonts.shape(glyph.character, static_cast<int>(size));
+            const GlyphShape& shape = fonts.shape(glyph.cluster, static_cast<int>(size));
             paint(image, pen, shape, isOutline ? shape.outline : shape.ink,
                   isOutline ? kOutlineColour : glyph.colour);
         }
