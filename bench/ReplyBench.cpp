@@ -79,6 +79,12 @@ std::string damagedAtTheEnd(std::string reply) {
     return reply;
 }
 
+/// `reply` with a number too small for a double as its list's last entry, which the parser takes as 0.
+std::string underflowingAtTheEnd(std::string reply) {
+    reply.replace(reply.rfind("{},{}"), 5, "1e-400");
+    return reply;
+}
+
 /// Cards of the stand-in's shape, about 98 bytes each: as many as fit the size limit, and as many as a long
 /// list held before a reply's lists were cut to the rows that a list keeps.
 constexpr int kMostCardsWithinTheLimit = 85'000, kCardsOfTheFormerCut = 1 << 16;
@@ -132,6 +138,7 @@ const bool longRepliesAreRegistered = [] {
         {"ladder", "Win_Ranking_Ctrl", longestList("ranking", "ts")},
         {"gains", "Win_Award_Ctrl", longestList("pgain", "ts")},
         {"activities_damaged", "Win_Board_Ctrl", damagedAtTheEnd(longestList("board", "ts"))},
+        {"activities_underflowing", "Win_Board_Ctrl", underflowingAtTheEnd(longestList("board", "ts"))},
         {"cards", "Win_CardList_Ctrl", cardListReply(kCardsOfTheFormerCut)},
         {"cards_verbose", "Win_CardList_Ctrl", cardListReply(kCardsOfTheFormerCut), Logging::Verbose},
         {"cards_at_the_limit", "Win_CardList_Ctrl", cardListReply(kMostCardsWithinTheLimit)},

@@ -157,13 +157,15 @@ TEST(Value, ACutListReadsAsTheWholeTextShortened) {
              "\xEF\xBB\xBF[1, 2, 3]", "[ 1 ,\t2 ,\r\n 3 \n , [ ] , { } ]",
              R"([1, 2, "兰\uD83D\uDE00\u0000\/\b\f\n\r\t", true, false, null, -0.5e+3, 0, 1E9])",
              R"([1, 2, 123456789012345678901234567890, 1e-400, -1e308, 18446744073709551616])",
+             R"([1, 2, 4.9e-324, -1e-400, 0.0001e-320, 1000e-330, 0e-99999, 0.5e-99999999999])",
              R"([1, 2, {"a": {"b": [{"c": "d"}]}}, [[[]]], ""])",
              "[1, 2, \"\xF0\x9F\x98\x80\xE5\x85\xB0\xC2\xA9\xED\x9F\xBF\xF4\x8F\xBF\xBF\"]", deepEnough,
              // damaged past the cut
              "[1, 2, 3,]", "[1, 2, 3", "[1, 2, 3]]", "[1, 2, 3}", "[1, 2, 3] x", "[1, 2, [3, 4, 5]",
              "[1, 2, 3, [4}]", "[1, 2, 01]", "[1, 2, 1.]", "[1, 2, .5]", "[1, 2, - 1]", "[1, 2, +1]",
-             "[1, 2, 1e]", "[1, 2, 1e999]", "[1, 2, -1e999]", "[1, 2, tru]", "[1, 2, truex]", "[1, 2, nul]",
-             "[1, 2, 3 4]", "[1, 2, , 3]", R"([1, 2, {"a"}])", R"([1, 2, {1: 2}])", R"([1, 2, {"a": 1,}])",
+             "[1, 2, 1e]", "[1, 2, 1e999]", "[1, 2, -1e999]", "[1, 2, 0.1e310]",
+             "[1, 2, 1000e-10, 1e99999999999]", "[1, 2, tru]", "[1, 2, truex]", "[1, 2, nul]", "[1, 2, 3 4]",
+             "[1, 2, , 3]", R"([1, 2, {"a"}])", R"([1, 2, {1: 2}])", R"([1, 2, {"a": 1,}])",
              R"([1, 2, {"a" 1}])", R"([1, 2, "abc])", R"([1, 2, "\x"])", R"([1, 2, "\u12G4"])",
              R"([1, 2, "\u12"])", R"([1, 2, "\uD800"])", R"([1, 2, "\uD800\u0041"])", R"([1, 2, "\uDC00"])",
              "[1, 2, \"\x01\"]", "[1, 2, \"a\nb\"]", "[1, 2, 3\x0B]", "[1, 2, \"\\", tooDeep,
@@ -208,9 +210,13 @@ TEST(Value, AListOfMillionsIsCutBeforeTheParserReadsIt) {
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(value->json(), "[{},{},{}]");
 
+    // A number too small for a double is 0 to the parser, and no reason to read the whole list.
+    longList.insert(1, "1e-400,");
+    EXPECT_EQ(JsonListCut::of(longList, kKept, 64)->text, "[1e-400,{},{}]");
+
     // Damaged at its very end, where the parser meets the damage right after the items kept.
     longList.end()[-2] = ']';
-    EXPECT_EQ(JsonListCut::of(longList, kKept, 64)->text, "[{},{},{},{]]");
+    EXPECT_EQ(JsonListCut::of(longList, kKept, 64)->text, "[1e-400,{},{},{]]");
     EXPECT_FALSE(Value::parse(longList, kKept).has_value());
 }
 

@@ -35,6 +35,29 @@ bool isLowSurrogate(unsigned unit) {
     return within(unit, 0xDC00, 0xDFFF);
 }
 
+/// Of a number that a double cannot hold, whether it is too small rather than too large: the parser takes the
+/// first, as 0 or nearly, and refuses the second. It goes by the power of ten of the first significant digit.
+bool isBelowADouble(std::string_view number) {
+    constexpr long long kFarBeyond = 1'000'000'000;
+    std::size_t at = number.starts_with('-') ? 1 : 0;
+    const std::size_t integerEnd = std::min(number.find_first_of(".eE", at), number.size());
+    long long power = static_cast<long long>(integerEnd - at) - 1;
+    if (number.substr(at, integerEnd - at) == "0") {
+        const std::size_t firstFigure = number.find_first_of("123456789", integerEnd);
+        const std::size_t exponentAt = std::min(number.find_first_of("eE", integerEnd), number.size());
+        if (firstFigure >= exponentAt) return false;
+        power = -static_cast<long long>(firstFigure - integerEnd);
+    }
+    long long exponent = 0, sign = 1;
+    if (const std::size_t mark = number.find_first_of("eE"); mark != std::string_view::npos) {
+        for (const char byte : number.substr(mark + 1)) {
+            if (byte == '-') sign = -1;
+            if (isDigit(byte)) exponent = std::min(exponent * 10 + (byte - '0'), kFarBeyond);
+        }
+    }
+    return power + sign * exponent < 0;
+}
+
 /// Reads past JSON: loosely where the parser will read the text itself, and strictly, as the parser would,
 /// where it will not.
 class ListCutter {
@@ -257,13 +280,13 @@ private:
             if (!skipDigits()) return false;
         }
         if (isWhole && at - start <= kLongestSureInteger) return true;
-        // The parser refuses what overflows a double; out of range here also means underflow, which it takes,
-        // so such a number leaves the pass unsure.
+        // The parser refuses what overflows a double, and takes what underflows it.
         double number = 0;
         const char* end = json.data() + at;
         const auto [stop, error] = std::from_chars(json.data() + start, end, number);
-        isUnsure = isUnsure || error != std::errc() || stop != end;
-        return !isUnsure;
+        if (stop != end) isUnsure = true;
+        if (error == std::errc::result_out_of_range) return isBelowADouble(json.substr(start, at - start));
+        return stop == end && error == std::errc();
     }
 
     bool skipDigits() {
