@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/sdk/StorePlatform.h"
 #include "platform/io/Value.h"
 
 Dice::Dice(const std::string& seedText) {
@@ -33,6 +34,8 @@ int TourFaultTest::shareOf(int total) {
 void expectPlayerCanStartOver(Client& client) {
     client.wait(kOneSecond);
     if (client.rt().load_Ctrl) client.tap("loading.loadclose");
+    // A row that dressed the client as a store's build has no SDK of that store to log in with.
+    if (!client.rt().platform->usesAccountForm()) client.becomePlatform("bv");
     client.pressBack();
     // The guide steps aside on the next frame.
     client.waitFrames(1);
