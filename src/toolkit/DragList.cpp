@@ -43,15 +43,15 @@ private:
                                                                    kGlideFrames);
     }
 
-    /// On a whole row, or at either end: a list whose lowest position is not a whole row from the top would
-    /// otherwise spring back from it after a short drag, and never rest with its last rows in view.
+    /// On the next row in the direction of a scroll, else on the nearest, halves going up.
     double restPosition() const {
         const double now = position(), moved = now - dragStart, rows = now / scroll.step;
         const double below = std::clamp(std::floor(rows) * scroll.step, scroll.min, scroll.max);
         const double above = std::clamp(std::ceil(rows) * scroll.step, scroll.min, scroll.max);
         if (moved > kScrollThreshold) return above;
         if (moved < -kScrollThreshold) return below;
-        return now - below < above - now ? below : above;
+        if (scroll.restsAtItsEnds) return now - below < above - now ? below : above;
+        return std::clamp(std::floor(rows + 0.5) * scroll.step, scroll.min, scroll.max);
     }
 
     MC& list;

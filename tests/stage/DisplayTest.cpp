@@ -166,8 +166,9 @@ TEST_F(DisplayTest, AListRestsOnWholeRowsAndAScrollIsNoClick) {
         bool clicks;
     };
     const Case cases[] = {
-        {-40, -60, -126, false}, {-160, 60, -84, false}, {-120, 20, -84, true},     {0, -30, -42, true},
-        {0, -31, -42, false},    {-42, 300, 0, false},   {-126, -300, -200, false}, {-200, 0, -200, true},
+        {-40, -60, -126, false},   {-160, 60, -84, false}, {-120, 20, -84, true},
+        {0, -30, -42, true},       {0, -31, -42, false},   {-42, 300, 0, false},
+        {-126, -300, -200, false}, {-200, 0, -200, true},  {-180, -5, -168, true},
     };
     for (const auto& [start, move, rest, isClick] : cases) {
         SCOPED_TRACE(testing::Message() << start << " moved by " << move);

@@ -25,12 +25,15 @@ void Win_News_Ctrl::update() {
     MC& list = addClip(news_MC.rebuild(), "bg.winboardbigMC", {50, 95}).addGroup();
     const Value lines = NewsLine::listOf(rt.oNews);
     list.add(FuncRes::getBlank({0, 0, kWidth, kLinePitch * lines.size()}));
-    // The lowest position, with the last line four below the top, is seldom a whole scroll step away. The
-    // list rests there all the same, rather than on the step beyond it or back at the top.
-    Func::addDraggedRows(list, {.step = kScrollStep, .min = kLinePitch * (kLinesKeptInView - lines.size())},
-                         kBoardHeight, lines.size(), kLinePitch, [lines](MC& row, int index) {
-                             const NewsLine line{lines[index]};
-                             addMarkedText(row, Align::Left, {16, 6, kWidth - 16, kLinePitch},
-                                           line.text() + "{" + line.date() + "}", 16, kWhite, kDateColour);
-                         });
+    // The lowest position, with the last line four below the top, is seldom a whole scroll step away, and
+    // with six lines no drag can pass the scroll threshold: resting on whole steps alone, the list would
+    // spring back to the top. So it may also rest at its ends.
+    Func::addDraggedRows(
+        list,
+        {.step = kScrollStep, .min = kLinePitch * (kLinesKeptInView - lines.size()), .restsAtItsEnds = true},
+        kBoardHeight, lines.size(), kLinePitch, [lines](MC& row, int index) {
+            const NewsLine line{lines[index]};
+            addMarkedText(row, Align::Left, {16, 6, kWidth - 16, kLinePitch},
+                          line.text() + "{" + line.date() + "}", 16, kWhite, kDateColour);
+        });
 }
