@@ -137,10 +137,12 @@ Value shortened(const Value& value, std::size_t mostItems, std::size_t& longestC
             items.push_back(shortened(value.items()[index], mostItems, longestCut));
         return Value::list(std::move(items));
     }
-    Value result = value;
+    if (!value.isObject()) return value;
+    // Member by member, in order, so that a repeated key stays repeated.
+    Value::Members members;
     for (const auto& [key, member] : value.members())
-        result.set(key, shortened(member, mostItems, longestCut));
-    return result;
+        members.emplace_back(key, shortened(member, mostItems, longestCut));
+    return Value::object(std::move(members));
 }
 
 /// Lists are cut before they are parsed, and the text cut away may be anything: the result is the whole
@@ -158,7 +160,7 @@ TEST(Value, ACutListReadsAsTheWholeTextShortened) {
              R"([1, 2, "兰\uD83D\uDE00\u0000\/\b\f\n\r\t", true, false, null, -0.5e+3, 0, 1E9])",
              R"([1, 2, 123456789012345678901234567890, 1e-400, -1e308, 18446744073709551616])",
              R"([1, 2, 4.9e-324, -1e-400, 0.0001e-320, 1000e-330, 0e-99999, 0.5e-99999999999])",
-             R"([1, 2, {"a": {"b": [{"c": "d"}]}}, [[[]]], ""])",
+             R"([1, 2, {"a": {"b": [{"c": "d"}]}}, [[[]]], ""])", R"({"k": [1, 2, 3], "k": [4, 5, 6]})",
              "[1, 2, \"\xF0\x9F\x98\x80\xE5\x85\xB0\xC2\xA9\xED\x9F\xBF\xF4\x8F\xBF\xBF\"]", deepEnough,
              // damaged past the cut
              "[1, 2, 3,]", "[1, 2, 3", "[1, 2, 3]]", "[1, 2, 3}", "[1, 2, 3] x", "[1, 2, [3, 4, 5]",
