@@ -159,6 +159,15 @@ TEST_F(ImprovementTest, AZeroOfPicksIsNothingToDevour) {
     }
 }
 
+TEST_F(ImprovementTest, AZeroOfGainsShowsAllFourBoxes) {
+    improve(1);
+    for (const char* gains : {R"("0")", "0"}) {
+        openTab("吞噬", "boostpb", R"("uv": )" + std::string(gains));
+        EXPECT_EQ(count("+0"), 4) << gains;
+        openTab("培养", "boostpa");
+    }
+}
+
 TEST_F(ImprovementTest, PicksStopAtTwentyAndThoseEatenMeanwhileAreDropped) {
     improve(1);
     openTab("吞噬", "boostpb");
