@@ -147,6 +147,27 @@ TEST_F(ImprovementTest, DevouringSendsThePicksAndThenTheServersOwnList) {
     EXPECT_EQ(sent(), "");
 }
 
+TEST_F(ImprovementTest, AZeroOfPicksIsNothingToDevour) {
+    improve(1);
+    for (const char* picks : {R"("0")", "0"}) {
+        openTab("吞噬", "boostpb", R"("ui": )" + std::string(picks));
+        tap("吞噬");
+        EXPECT_EQ(toast(), "请选择要吞噬的卡牌！") << picks;
+        EXPECT_EQ(sent(), "") << picks;
+        outwaitToast();
+        openTab("培养", "boostpa");
+    }
+}
+
+TEST_F(ImprovementTest, AZeroOfGainsShowsAllFourBoxes) {
+    improve(1);
+    for (const char* gains : {R"("0")", "0"}) {
+        openTab("吞噬", "boostpb", R"("uv": )" + std::string(gains));
+        EXPECT_EQ(count("+0"), 4) << gains;
+        openTab("培养", "boostpa");
+    }
+}
+
 TEST_F(ImprovementTest, PicksStopAtTwentyAndThoseEatenMeanwhileAreDropped) {
     improve(1);
     openTab("吞噬", "boostpb");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/records/CardRecord.h"
+#include "core/records/Presence.h"
 #include "core/records/Record.h"
 
 /// What evolving or starring up costs.
@@ -46,7 +47,7 @@ public:
     /// A comma list, to be sent back as it is.
     Value feedIds() const { return data["ui"]; }
     FeedGains feedGains() const {
-        const Value fields = (data["uv"] ? data["uv"] : "0,0,0,0").split();
+        const Value fields = (isSetByValue(data["uv"]) ? data["uv"] : "0,0,0,0").split();
         return {fields[0], fields[1], fields[2], fields[3]};
     }
     Value experienceToTopLevel() const { return data["ue"]; }

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/net/Request.h"
 #include "core/records/LevelGates.h"
+#include "core/records/Presence.h"
 #include "screens/cards/CardWindowParts.h"
 #include "screens/cards/Win_CardUpgrade_Ctrl.h"
 #include "screens/cards/Win_Improve_Ctrl.h"
@@ -145,7 +146,7 @@ void ImprovementPage::addFeedGains() {
 }
 
 void ImprovementPage::devour() {
-    if (record.feedIds()) return window.devour(actionKey, record.feedIds());
+    if (isSetByValue(record.feedIds())) return window.devour(actionKey, record.feedIds());
     FuncConfirm::stateTweenMc(rt, "请选择要吞噬的卡牌！");
     window.forgetFeedPicks();
 }
