@@ -156,7 +156,7 @@ TEST_F(HomeTest, TheMusicGoesOnToTheNextTrackAndFollowsItsSetting) {
     EXPECT_EQ(audio.track(), "");
 }
 
-TEST_F(HomeTest, ComingBackToTheAppPlaysOnceASessionHasLoadedTheSettings) {
+TEST_F(HomeTest, ComingBackToTheAppPlaysOnceTheGameHasLoadedTheSettings) {
     // The music's package is loaded by the time the zones can be chosen.
     launch();
     type(0, "shentang");
