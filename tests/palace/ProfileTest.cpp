@@ -154,4 +154,13 @@ TEST_F(ProfileTest, TheButtonsDependOnTheBuildAndTheAccount) {
     EXPECT_EQ(audio.track(), "");
 }
 
+TEST_F(ProfileTest, TheReturnToLoginHasItsOwnWordsForAMissingOppoSdk) {
+    signIn("{}", R"({"sdk": "none"})");
+    becomePlatform("op");
+    Open::settings(rt());
+    tap("返回登录");
+    EXPECT_EQ(toast(), "调用安OPPO换帐户接口失败");
+    EXPECT_TRUE(rt().server_Login_Ctrl && !rt().main_Scene_Ctrl);
+}
+
 }  // namespace
