@@ -36,7 +36,8 @@ protected:
     }
 
     InputSc& focusedInput(const std::string& text, int maxCharacters) {
-        InputSc& field = stage().add(FuncInput::getInput({0, 0, 400, 40}, text, kWhite, 20, maxCharacters));
+        InputSc& field = stage().add(
+            FuncInput::getInput({0, 0, 400, 40}, text, kWhite, 20, maxCharacters, FuncInput::OnFocus::Keep));
         tapAt({390, 20});
         return field;
     }
