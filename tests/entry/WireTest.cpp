@@ -82,6 +82,8 @@ TEST_F(WireTest, AnEmptyReplyLiftsTheOverlayAndAnUnreadableOneLeavesIt) {
         {{"v=%7B%22cub%22%3A%7B"}, false},
         {{"v=" + std::string(100000, '[')}, false},
         {{"v=7"}, false},
+        // The parser would stop at the NUL and take the object before it.
+        {{"v=%7B%22stat%22%3A%22x%22%7D%00%5B"}, false},
         {{"", "connection reset"}, false},
     };
     log.problems.clear();
