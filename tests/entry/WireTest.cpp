@@ -98,6 +98,18 @@ TEST_F(WireTest, AnEmptyReplyLiftsTheOverlayAndAnUnreadableOneLeavesIt) {
     EXPECT_THAT(log.problems, ElementsAre("the main channel fails: request \"home\" failed: 请求超时。"));
 }
 
+TEST_F(WireTest, AVerboseReplyLineSaysWhenItGoesOn) {
+    signIn();
+    const std::string opening = R"({"note":")", closing = R"("})";
+    for (const std::size_t length : {Log::kMaxLineBytes, Log::kMaxLineBytes + 1}) {
+        const std::string json =
+            opening + std::string(length - opening.size() - closing.size(), 'x') + closing;
+        exchange(json);
+        const std::string kept = json.substr(0, Log::kMaxLineBytes);
+        EXPECT_EQ(log.containing(opening).back(), json.size() > kept.size() ? kept + "…" : json) << length;
+    }
+}
+
 TEST_F(WireTest, TheLogHearsWhenAChannelStartsFailingAndWhenItRecovers) {
     signIn();
     log.problems.clear();
