@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libunibreak-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libunibreak-dev libutf8proc-dev
     libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libsodium-dev libzip-dev
     libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
     librsvg2-dev librsvg2-bin libcairo2-dev libsndfile1-dev fonts-wqy-microhei fonts-lxgw-wenkai

@@ -82,6 +82,8 @@ TEST_F(WireTest, AnEmptyReplyLiftsTheOverlayAndAnUnreadableOneLeavesIt) {
         {{"v=%7B%22cub%22%3A%7B"}, false},
         {{"v=" + std::string(100000, '[')}, false},
         {{"v=7"}, false},
+        // The parser would stop at the NUL and take the object before it.
+        {{"v=%7B%22stat%22%3A%22x%22%7D%00%5B"}, false},
         {{"", "connection reset"}, false},
     };
     log.problems.clear();
@@ -94,6 +96,18 @@ TEST_F(WireTest, AnEmptyReplyLiftsTheOverlayAndAnUnreadableOneLeavesIt) {
     EXPECT_TRUE(shows("沈棠"));
     // The failures come in a row, and the log hears of the first.
     EXPECT_THAT(log.problems, ElementsAre("the main channel fails: request \"home\" failed: 请求超时。"));
+}
+
+TEST_F(WireTest, AVerboseReplyLineSaysWhenItGoesOn) {
+    signIn();
+    const std::string opening = R"({"note":")", closing = R"("})";
+    for (const std::size_t length : {Log::kMaxLineBytes, Log::kMaxLineBytes + 1}) {
+        const std::string json =
+            opening + std::string(length - opening.size() - closing.size(), 'x') + closing;
+        exchange(json);
+        const std::string kept = json.substr(0, Log::kMaxLineBytes);
+        EXPECT_EQ(log.containing(opening).back(), json.size() > kept.size() ? kept + "…" : json) << length;
+    }
 }
 
 TEST_F(WireTest, TheLogHearsWhenAChannelStartsFailingAndWhenItRecovers) {

@@ -18,6 +18,8 @@ Value wrongValue(Dice& dice) {
         "/",
         "{≮",
         "🇨🇳👍🏽\uFFFF",
+        // An escaped NUL, which a name may hold.
+        std::string("沈\0棠", 7),
         "1/0",
         std::string(3000, '9'),
         0,

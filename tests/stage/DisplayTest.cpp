@@ -160,23 +160,27 @@ TEST_F(DisplayTest, NothingIsRedrawnForWhatCannotBeSeen) {
     EXPECT_EQ(stage().frame(kLayout).size(), 1u);
 }
 
-TEST_F(DisplayTest, AListRestsOnWholeRowsAndAScrollIsNoClick) {
+TEST_F(DisplayTest, AListRestsOnWholeRowsOrAtAnEndAndAScrollIsNoClick) {
     struct Case {
         double start, move, rest;
         bool clicks;
+        /// Whether the list may also rest at its lowest end, which is not a whole row away: it takes the
+        /// nearer of the end and a row, and a tie goes up.
+        bool restsAtItsEnds = false;
     };
     const Case cases[] = {
-        {-40, -60, -126, false},   {-160, 60, -84, false}, {-120, 20, -84, true},
-        {0, -30, -42, true},       {0, -31, -42, false},   {-42, 300, 0, false},
-        {-126, -300, -200, false}, {-200, 0, -200, true},  {-180, -5, -168, true},
+        {-40, -60, -126, false},      {-160, 60, -84, false},      {-120, 20, -84, true},
+        {0, -30, -42, true},          {0, -31, -42, false},        {-42, 300, 0, false},
+        {-126, -300, -200, false},    {-200, 0, -200, true},       {-180, -5, -168, true},
+        {-184, -1, -200, true, true}, {-184, 0, -168, true, true},
     };
-    for (const auto& [start, move, rest, isClick] : cases) {
+    for (const auto& [start, move, rest, isClick, restsAtItsEnds] : cases) {
         SCOPED_TRACE(testing::Message() << start << " moved by " << move);
         clicks.clear();
         MC& window = addBox(stage(), kLayout, "window");
         MC& list = window.addGroup({0, start});
         addBox(list, {0, 0, 200, 900}, "row");
-        Func::drag(list, {.step = 42, .min = -200});
+        Func::drag(list, {.step = 42, .min = -200, .restsAtItsEnds = restsAtItsEnds});
 
         drag({50, 320}, {60, 320 + move});
         EXPECT_EQ(list.position(), (Point{0, rest}));

@@ -73,6 +73,14 @@ TEST(Log, NoInputForgesALine) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"兰\\x0aerror: \\x1b[2J\uFFFD"});
 }
 
+TEST(Log, ALineOfTheLongestLengthStaysWhole) {
+    CapturedLog log;
+    const std::string longest(Log::kMaxLineBytes, 'a');
+    Log::warning(longest);
+    Log::warning(longest + "b");
+    EXPECT_EQ(log.lines, (std::vector<std::string>{longest, longest + "…"}));
+}
+
 TEST(Log, ALongLineIsCutBetweenCharacters) {
     CapturedLog log;
     std::string characters;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SamplePictures.h"
+#include "platform/display/TextLayout.h"
+#include "platform/io/Utf8.h"
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/PictureFile.h"
 #include "platform/sdl/SdlFonts.h"
@@ -307,6 +309,20 @@ TEST_F(Rendering, WhatTheLabelFontLacksComesFromTheSystemsFacesOrShowsAsTheRepla
     EXPECT_EQ(fonts.shape(U"\U0010FFFD", 20).ink, mark.ink) << "which no face has";
     EXPECT_EQ(fonts.advance(U"\U0010FFFD"), fonts.advance(U"\uFFFD"));
     EXPECT_THROW(SdlFonts("no font"), std::runtime_error);
+}
+
+TEST_F(Rendering, AJoinerJoinsOnlyAfterAnEmojiSoWhatItFollowsDrawsAsItself) {
+    for (const std::u32string_view text : {U"中\u200D😀", U"A\u200D😀"}) {
+        StyledText styled;
+        for (const char32_t character : text) {
+            styled.push_back({character, 20, kWhite});
+        }
+        const TextBlock laidOut = layOutText(styled, {.box = {200, 40}}, fonts);
+        ASSERT_EQ(laidOut.glyphs.size(), 2u) << Utf8::encode(text);
+        EXPECT_EQ(fonts.shape(laidOut.glyphs[0].cluster, 20).ink, fonts.shape(text.substr(0, 1), 20).ink);
+        EXPECT_FALSE(fonts.shape(laidOut.glyphs[1].cluster, 20).colours.empty())
+            << "in the colour emoji face";
+    }
 }
 
 TEST_F(Rendering, DefaultIgnorablesDrawNothing) {

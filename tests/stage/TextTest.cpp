@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/display/TextLayout.h"
 #include "platform/io/Utf8.h"
+#include "platform/sdl/SdlFonts.h"
 #include "support/Driver.h"
 #include "toolkit/Func.h"
 #include "toolkit/text/FuncText.h"
@@ -13,7 +15,7 @@ namespace {
 class TextTest : public testing::Test, public Driver {
 protected:
     static Label label(const std::string& text, double width = 900, double height = 200) {
-        return FuncText::getTextField({0, 0, width, height}, text, kWhite, 20);
+        return FuncText::getTextField({0, 0, width, height}, text, kWhite, kSize);
     }
 
     static std::vector<std::string> linesOf(const Label& text) {
@@ -35,9 +37,20 @@ protected:
         return Utf8::encode(found);
     }
 
+    /// How far these clusters reach at the labels' size.
+    static double widthOf(const std::vector<std::u32string>& clusters) {
+        double width = 0;
+        for (const std::u32string& cluster : clusters) {
+            width += fonts().advance(cluster) * kSize;
+        }
+        return width;
+    }
+
+    static constexpr int kSize = 20;
+
     InputSc& focusedInput(const std::string& text, int maxCharacters) {
-        InputSc& field = stage().add(
-            FuncInput::getInput({0, 0, 400, 40}, text, kWhite, 20, maxCharacters, FuncInput::OnFocus::Keep));
+        InputSc& field = stage().add(FuncInput::getInput({0, 0, 400, 40}, text, kWhite, kSize, maxCharacters,
+                                                         FuncInput::OnFocus::Keep));
         tapAt({390, 20});
         return field;
     }
@@ -88,6 +101,46 @@ TEST_F(TextTest, AClusterWiderThanItsBoxIsDrawnWholeAndMarksTheTextCutOff) {
     EXPECT_THAT(linesOf(family), ElementsAre("一", "👨\u200D👩\u200D👧"));
     EXPECT_TRUE(family->block()->cutOff);
     EXPECT_FALSE(label("一二", 22)->block()->cutOff);
+}
+
+TEST_F(TextTest, SpacesTakeRoomIgnorablesNoneAndSpacingGoesBetweenClusters) {
+    const struct {
+        const char* text;
+        std::vector<std::u32string> takingRoom;
+    } cases[] = {
+        {"a b", {U"a", U" ", U"b"}},
+        {"一\u00AD\u200B\u2060\uFEFF二", {U"一", U"二"}},
+        {"👍🏽🇨🇳", {U"👍🏽", U"🇨🇳"}},
+        {"e\u0301\u0323", {U"e\u0301\u0323"}},
+    };
+    constexpr int kSpacing = 3;
+    for (const auto& [text, takingRoom] : cases) {
+        const double width = widthOf(takingRoom);
+        EXPECT_NEAR(lineWidth(Utf8::decode(text), kSize, fonts()), width, 0.01) << text;
+        const Label spaced = label(text + std::string("|"));
+        spaced->setLetterSpace(kSpacing);
+        EXPECT_NEAR(spaced->block()->glyphs.back().pen.x, width + kSpacing * std::ssize(takingRoom), 0.01)
+            << text;
+    }
+}
+
+TEST_F(TextTest, AClusterOfAbsurdLengthIsCutEveryThirtyTwoCharacters) {
+    std::string accents = "a", family = "👨";
+    for (int i = 0; i < 69; ++i) {
+        accents += "\u0301";
+    }
+    for (int i = 0; i < 40; ++i) {
+        family += "\u200D👩";
+    }
+    for (const auto& [text, lengths] : {std::pair{accents, std::vector<std::size_t>{32, 32, 6}},
+                                        std::pair{family, std::vector<std::size_t>{32, 32, 17}}}) {
+        std::vector<std::size_t> drawn;
+        const Label cut = label(text);
+        for (const auto& glyph : cut->block()->glyphs) {
+            drawn.push_back(glyph.cluster.size());
+        }
+        EXPECT_EQ(drawn, lengths);
+    }
 }
 
 TEST_F(TextTest, AlignmentSpacingAndLeadingPlaceTheGlyphs) {
@@ -161,15 +214,78 @@ TEST_F(TextTest, AFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_EQ(field.text(), "依x旧棠");
 }
 
-TEST_F(TextTest, AFieldsLimitCountsSixteenBitUnits) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"海棠依旧笑春风", "海棠依旧笑"}, {"𠀀𠀀𠀀", "𠀀𠀀"}, {"ab𠀀𠀀", "ab𠀀"}, {"abcd𠀀e", "abcd"},
-        {"👍🏽a", "👍🏽a"},
+TEST_F(TextTest, AFieldEditsByClusters) {
+    const struct {
+        std::vector<std::pair<Key, bool>> keys;
+        const char* text;
+        /// After `typed` and an "x".
+        const char* typedAtCaret;
+        const char* typed = "";
+    } cases[] = {
+        {{{Key::Backspace, false}}, "海👍🏽🇨🇳", "海👍🏽x"},
+        {{{Key::Backspace, false}}, "海👨\u200D👩\u200D👧", "海x"},
+        {{{Key::Left, false}, {Key::Left, false}, {Key::Right, false}},
+         "海👍🏽🇨🇳",
+         "海👍🏽x🇨🇳"},
+        {{{Key::Home, false}, {Key::Delete, false}, {Key::Delete, false}}, "海👍🏽🇨🇳", "x🇨🇳"},
+        {{{Key::Left, true}, {Key::Cut, false}, {Key::Home, false}, {Key::Paste, false}},
+         "海👍🏽🇨🇳",
+         "🇨🇳x海👍🏽"},
+        {{{Key::Left, false}, {Key::Backspace, false}}, "🇨a🇳", "x🇨🇳"},
+        {{{Key::Left, false}}, "👩👧", "👩\u200D👧x", "\u200D"},
     };
-    for (const auto& [typed, kept] : cases) {
-        InputSc& field = focusedInput("", 5);
+    for (const auto& [keys, text, typedAtCaret, typed] : cases) {
+        InputSc& field = focusedInput(text, 25);
+        for (const auto& [key, extendSelection] : keys) {
+            stage().keyDown(key, extendSelection);
+        }
         stage().textInput(typed);
-        EXPECT_EQ(field.text(), kept) << typed;
+        stage().textInput("x");
+        EXPECT_EQ(field.text(), typedAtCaret) << text;
+        Func::rm(&field);
+    }
+}
+
+TEST_F(TextTest, ATapPutsTheCaretBetweenClustersPastWhatTakesNoRoom) {
+    const struct {
+        const char* text;
+        std::vector<std::u32string> before;
+        std::u32string tapped;
+        double across;
+        const char* typedAtCaret;
+    } cases[] = {
+        {"海👍🏽🇨🇳", {U"海"}, U"👍🏽", 0.75, "海👍🏽x🇨🇳"},
+        {"海👍🏽🇨🇳", {U"海", U"👍🏽"}, U"🇨🇳", 0.75, "海👍🏽🇨🇳x"},
+        {"👍🏽棠", {U"👍🏽"}, U"棠", 0.25, "👍🏽x棠"},
+        {"👨\u200D👩\u200D👧棠", {}, U"👨\u200D👩\u200D👧", 0.75, "👨\u200D👩\u200D👧x棠"},
+        {"a\u200Bb", {U"a"}, U"b", 0.75, "a\u200Bbx"},
+    };
+    for (const auto& [text, before, tapped, across, typedAtCaret] : cases) {
+        InputSc& field = focusedInput(text, 25);
+        tapAt({widthOf(before) + widthOf({tapped}) * across, 20});
+        stage().textInput("x");
+        EXPECT_EQ(field.text(), typedAtCaret) << text;
+        Func::rm(&field);
+    }
+}
+
+TEST_F(TextTest, AFieldsLimitCountsSixteenBitUnitsAndLeavesOutWholeClusters) {
+    const std::array<const char*, 3> cases[] = {
+        {"", "海棠依旧笑春风", "海棠依旧笑"},
+        {"", "𠀀𠀀𠀀", "𠀀𠀀"},
+        {"", "ab𠀀𠀀", "ab𠀀"},
+        {"", "abcd𠀀e", "abcd"},
+        {"", "👍🏽a", "👍🏽a"},
+        {"𠀀𠀀", "ab", "𠀀𠀀a"},
+        {"abc", "🇨🇳", "abc"},
+        {"a", "🇨🇳🇯🇵", "a🇨🇳"},
+        {"👍", "🏽", "👍🏽"},
+        {"👩", "\u200D👧\u200D👦", "👩"},
+    };
+    for (const auto& [held, typed, kept] : cases) {
+        InputSc& field = focusedInput(held, 5);
+        stage().textInput(typed);
+        EXPECT_EQ(field.text(), kept) << held << " + " << typed;
         Func::rm(&field);
     }
 }
@@ -191,13 +307,17 @@ TEST_F(TextTest, TheInputMethodKeepsItsKeysWhileItComposes) {
     EXPECT_FALSE(application.textInputCaret);
 }
 
-TEST_F(TextTest, AMaskedFieldGivesNothingAway) {
-    InputSc& field = focusedInput("密码1", 25);
+TEST_F(TextTest, AMaskedFieldShowsADotForEachClusterAndGivesNothingAway) {
+    InputSc& field = focusedInput("密码1👍🏽🇨🇳", 25);
     field.setMasked(true);
     stage().keyDown(Key::SelectAll);
     stage().keyDown(Key::Copy);
-    EXPECT_EQ(field.shownText(), U"•••");
+    EXPECT_EQ(field.shownText(), U"•••••");
     EXPECT_EQ(application.clipboardText, "");
+
+    tapAt({widthOf({U"•"}) * 3.75, 20});
+    stage().textInput("x");
+    EXPECT_EQ(field.text(), "密码1👍🏽x🇨🇳");
 }
 
 }  // namespace

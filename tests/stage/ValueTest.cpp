@@ -115,6 +115,17 @@ TEST(Value, RefusesWhatIsNotJson) {
     }
 }
 
+/// The parser would end its input at a NUL, and keep what stands before it, cut lists and all.
+TEST(Value, ANulByteDamagesTheText) {
+    using namespace std::string_literals;
+    const CapturedLog log;
+    for (const std::string& text : {"{\"a\": [1]}\0x"s, "[1]\0[1, 2, 3]"s, "[1, 2]\0"s, "[1, \"a\0b\"]"s}) {
+        EXPECT_FALSE(Value::parse(text, 1).has_value()) << text;
+    }
+    EXPECT_TRUE(log.problems.empty());
+    EXPECT_EQ(parsed(R"(["a\u0000b"])")[0].text(), "a\0b"s);
+}
+
 TEST(Value, ALongListKeepsItsFirstItemsAndWhatFollowsIt) {
     const CapturedLog log;
     const auto value =

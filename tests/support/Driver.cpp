@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/Clusters.h"
 #include "platform/display/InputField.h"
 #include "platform/display/TextField.h"
 #include "platform/io/Package.h"
@@ -258,8 +259,8 @@ std::string Driver::shownIn(int field) const {
 
 std::string Driver::maskOf(std::string_view typed) {
     std::string mask;
-    for (int character = 0; character < Utf8::length(typed); ++character) {
-        mask += "•";
+    for (const bool startsCluster : findClusterStarts(Utf8::decode(typed))) {
+        if (startsCluster) mask += "•";
     }
     return mask;
 }

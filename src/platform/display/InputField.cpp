@@ -1,7 +1,10 @@
 #include "platform/display/InputField.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/Runtime.h"
+#include "platform/display/Clusters.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/TextLayout.h"
 #include "platform/io/Utf8.h"
@@ -33,6 +36,25 @@ std::size_t utf16Units(std::u32string_view characters) {
     return units;
 }
 
+std::size_t clusterCount(std::u32string_view text) {
+    return static_cast<std::size_t>(std::ranges::count(findClusterStarts(text), true));
+}
+
+/// How much of `typed`, put into `content` at `at`, fits in `room` units and ends between clusters, or where
+/// it ends, so that the limit leaves a cluster out whole.
+std::size_t fittingLength(std::u32string_view content, std::size_t at, std::u32string_view typed,
+                          std::size_t room) {
+    std::u32string edited(content);
+    const std::vector<bool> starts = findClusterStarts(edited.insert(at, typed));
+    std::size_t units = 0, fitting = 0;
+    for (std::size_t length = 1; length <= typed.size(); ++length) {
+        units += unitsOf(typed[length - 1]);
+        if (units > room) break;
+        if (length == typed.size() || starts[at + length]) fitting = length;
+    }
+    return fitting;
+}
+
 }  // namespace
 
 InputField::InputField(Size box, int fontSize, Colour colour, int maxUnits)
@@ -43,8 +65,8 @@ std::string InputField::text() const {
 }
 
 void InputField::setText(std::string_view text) {
-    content = printable(text);
     composition.clear();
+    replace(0, content.size(), printable(text));
     moveCaret(content.size(), false);
 }
 
@@ -54,9 +76,16 @@ void InputField::setMasked(bool isMasked) {
 }
 
 std::u32string InputField::shownText() const {
-    std::u32string shown = content;
-    shown.insert(caret, composition);
-    return masked ? std::u32string(shown.size(), kMask) : shown;
+    return shown(composedText());
+}
+
+std::u32string InputField::composedText() const {
+    std::u32string composed = content;
+    return composed.insert(caret, composition);
+}
+
+std::u32string InputField::shown(std::u32string_view text) const {
+    return masked ? std::u32string(clusterCount(text), kMask) : std::u32string(text);
 }
 
 void InputField::setFocused(bool isFocused) {
@@ -68,14 +97,12 @@ void InputField::setFocused(bool isFocused) {
 void InputField::insert(std::string_view text) {
     composition.clear();
     eraseSelection();
-    std::u32string typed = printable(text);
-    std::size_t room = maxUnits - std::min(utf16Units(content), maxUnits), fitting = 0;
-    while (fitting < typed.size() && unitsOf(typed[fitting]) <= room) {
-        room -= unitsOf(typed[fitting++]);
-    }
-    typed.resize(fitting);
-    content.insert(caret, typed);
-    moveCaret(caret + typed.size(), false);
+    const std::u32string typed = printable(text);
+    const std::size_t room = maxUnits - std::min(utf16Units(content), maxUnits);
+    const std::size_t fitting = fittingLength(content, caret, typed, room);
+    replace(caret, caret, std::u32string_view(typed).substr(0, fitting));
+    // What is typed may join the cluster after it, as a joiner joins two emoji.
+    moveCaret(stopFrom(caret + fitting), false);
 }
 
 void InputField::compose(std::string_view unfinished) {
@@ -86,7 +113,7 @@ void InputField::compose(std::string_view unfinished) {
 
 void InputField::press(Key key, bool extendSelection) {
     const bool collapses = caret != anchor && !extendSelection;
-    const std::size_t before = caret > 0 ? caret - 1 : 0, after = std::min(caret + 1, content.size());
+    const std::size_t before = stopBefore(caret), after = stopAfter(caret);
     switch (key) {
         case Key::Left: return moveCaret(collapses ? selectionBegin() : before, extendSelection);
         case Key::Right: return moveCaret(collapses ? selectionEnd() : after, extendSelection);
@@ -105,8 +132,12 @@ void InputField::press(Key key, bool extendSelection) {
 void InputField::pointAt(double x, bool extendSelection) {
     if (isComposing()) return;
     std::size_t index = 0;
-    while (index < content.size() && (offsetOf(index) + offsetOf(index + 1)) / 2 < x + scroll) {
-        ++index;
+    double left = 0;
+    for (std::size_t next = 1; next < stops.size(); ++next) {
+        const double right = offsetOf(stops[next]);
+        if ((left + right) / 2 >= x + scroll) break;
+        index = stops[next];
+        left = right;
     }
     moveCaret(index, extendSelection);
 }
@@ -118,8 +149,10 @@ void InputField::moveCaret(std::size_t target, bool extendSelection) {
 }
 
 void InputField::eraseSelection() {
-    content.erase(selectionBegin(), selectionEnd() - selectionBegin());
-    moveCaret(selectionBegin(), false);
+    const std::size_t begin = selectionBegin();
+    replace(begin, selectionEnd(), {});
+    // What is left on either side may join, as two halves of a flag do; the caret goes to where that starts.
+    moveCaret(stopBefore(begin + 1), false);
 }
 
 void InputField::eraseTowards(std::size_t target) {
@@ -133,8 +166,34 @@ void InputField::copySelection() const {
         Utf8::encode(content.substr(selectionBegin(), selectionEnd() - selectionBegin())));
 }
 
+void InputField::replace(std::size_t begin, std::size_t end, std::u32string_view with) {
+    content.replace(begin, end - begin, with);
+    const std::vector<bool> starts = findClusterStarts(content);
+    stops.clear();
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        if (starts[index]) stops.push_back(index);
+    }
+    stops.push_back(content.size());
+}
+
+std::size_t InputField::stopBefore(std::size_t index) const {
+    const auto after = std::ranges::lower_bound(stops, index);
+    return after == stops.begin() ? 0 : after[-1];
+}
+
+std::size_t InputField::stopAfter(std::size_t index) const {
+    const auto after = std::ranges::upper_bound(stops, index);
+    return after == stops.end() ? content.size() : *after;
+}
+
+std::size_t InputField::stopFrom(std::size_t index) const {
+    const auto from = std::ranges::lower_bound(stops, index);
+    return from == stops.end() ? content.size() : *from;
+}
+
 double InputField::offsetOf(std::size_t index) const {
-    return lineWidth(std::u32string_view(shownText()).substr(0, index), fontSize, Runtime::current().fonts);
+    return lineWidth(shown(std::u32string_view(composedText()).substr(0, index)), fontSize,
+                     Runtime::current().fonts);
 }
 
 Rect InputField::band(std::size_t begin, std::size_t end) const {

@@ -190,6 +190,8 @@ private:
 }  // namespace
 
 std::optional<Value> Value::parse(std::string_view json, std::size_t mostListItems) {
+    // The parser takes a NUL for the end of its input and would not read on; JSON holds none but escaped.
+    if (json.find('\0') != std::string_view::npos) return std::nullopt;
     if (auto value = parseStrictly(json, mostListItems)) return value;
     // One name that a server has cut in mid-character must not cost the whole reply.
     if (Utf8::isValid(json)) return std::nullopt;
