@@ -32,14 +32,24 @@ protected:
     void expectResult() { EXPECT_TRUE(waitFor("fight.fight_victory3")); }
 };
 
-TEST_F(PlaybackTest, ANameOrHonourOfZeroIsNoneOnTheNamesBar) {
-    askForGate();
-    rt().oCub.set("c", "0");
-    std::string fight = record();
-    fight.insert(fight.find('{') + 1, R"("fn": "0", "fh": 0, )");
-    reply(R"({"key": "b1", "point": {"n": 3}, )" + fight + "}");
-    EXPECT_TRUE(shows("第 1 幕  第 1 回"));
-    EXPECT_FALSE(shows("bg.arenatitlehonor") || shows("0"));
+TEST_F(PlaybackTest, ANameOfZeroIsANameButAnHonourOfZeroIsNone) {
+    struct Case {
+        const char* foeName;
+        int zeros;
+        bool showsGate;
+    };
+    for (const Case& each : {Case{R"("0")", 2, false}, {"0", 2, false}, {R"("")", 1, true}}) {
+        SCOPED_TRACE(each.foeName);
+        askForGate();
+        rt().oCub.set("n", "0");
+        rt().oCub.set("c", "0");
+        std::string fight = record();
+        fight.insert(fight.find('{') + 1, R"("fn": )" + std::string(each.foeName) + R"(, "fh": 0, )");
+        reply(R"({"key": "b1", "point": {"n": 3}, )" + fight + "}");
+        EXPECT_EQ(count("0"), each.zeros);
+        EXPECT_EQ(shows("第 1 幕  第 1 回"), each.showsGate);
+        EXPECT_FALSE(shows("bg.arenatitlehonor"));
+    }
 }
 
 TEST_F(PlaybackTest, EntriesSlideInTogetherAndAnAttackHitsOnlyItsFirstTarget) {

@@ -56,6 +56,10 @@ TEST_F(AccountTest, ALoginIsCheckedSentEncodedAndRemembered) {
     EXPECT_EQ(sent(), "server&type=login&username=%E6%A3%A0%20%26%3D&password=p%23ss%25word");
     reply(R"({"stat": "密码错误"})");
     EXPECT_EQ(toast(), "密码错误");
+    // What was typed stays to be corrected.
+    focus(0);
+    focus(1);
+    EXPECT_EQ(remembered(), "棠 &=/p#ss%word");
 
     tap("login.btnlogin");
     answerAccountRequest(R"({"bvuname": "other", "bvpwd": "other-password"})");

@@ -117,7 +117,7 @@ TEST_F(HomeTest, TheTickerIsPolledOnlyFromItsLevel) {
     EXPECT_TRUE(network.urls.empty());
 }
 
-TEST_F(HomeTest, TheTickerCountsAnHonourAndAVipLevelOfTextZeroAsGiven) {
+TEST_F(HomeTest, TheTickerCountsAnHonourAVipLevelAndANoticesCardOfTextZeroAsGiven) {
     signIn();
     wait(10000);
     replyToPoll(
@@ -128,6 +128,15 @@ TEST_F(HomeTest, TheTickerCountsAnHonourAndAVipLevelOfTextZeroAsGiven) {
     replyToPoll(
         R"({"scroll": {"ts": [{"t": 2, "s": "世界", "h": 0, "n": "乙", "v": 0, "u": 8, "c": "安"}]}})");
     EXPECT_TRUE(shows("世界乙：安"));
+
+    // With a card, only its name is marked.
+    wait(10000);
+    replyToPoll(R"({"scroll": {"ts": [{"t": 1, "c": "<甲>得到≮乙≯", "ccb": "0"}]}})");
+    EXPECT_TRUE(shows("<甲>得到乙"));
+    EXPECT_EQ(colourOf("甲"), 0xFFFF00u);
+    wait(10000);
+    replyToPoll(R"({"scroll": {"ts": [{"t": 1, "c": "<甲>得到≮乙≯", "ccb": 0}]}})");
+    EXPECT_TRUE(shows("甲得到≮乙≯"));
 }
 
 TEST_F(HomeTest, TheTickerReadsFromTheLevelThatOpensIt) {

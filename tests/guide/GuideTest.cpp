@@ -1,3 +1,4 @@
+#include "core/net/Request.h"
 #include "support/NewPlayer.h"
 
 using NewPlayer::followHand;
@@ -8,6 +9,13 @@ class GuideTest : public ClientTest {
 protected:
     /// The step that shows; 0 without the guide's layer.
     int step() const { return rt().newhand_Ctrl ? rt().currentNewHandId : 0; }
+
+    bool showsUnderTheVeil(std::string_view target) {
+        rt().newhand_Ctrl->setVisible(false);
+        const bool shown = shows(target);
+        rt().newhand_Ctrl->setVisible(true);
+        return shown;
+    }
 
     /// Up to the request for the cards that could fill the team's second slot.
     void reachEmptySlot() {
@@ -155,6 +163,43 @@ TEST_F(GuideTest, AWorkshopStillCountingDownIsPointedAtWithItsClockAsDrawn) {
         reply(std::string(R"({"key": ")") + each.key + R"(", "palace": {")" + each.clock + R"(": "3600"}})");
         EXPECT_EQ(step(), each.copyStep + 1);
         EXPECT_TRUE(shows("bg.newhandbg01"));
+    }
+}
+
+TEST_F(GuideTest, AWorkshopThatCannotYieldEndsTheGuide) {
+    struct Case {
+        const char *home, *palace;
+    };
+    for (const Case& each : {Case{R"({"step": "10", "cul": {"e": [1, 1, 1, 1, 31, 1]}})", R"({"ct5": "0"})"},
+                             {R"({"step": "10"})", R"({"ct5": "-1"})"}}) {
+        SCOPED_TRACE(each.palace);
+        signIn(each.home);
+        followHand(*this);
+        EXPECT_EQ(sent(), "palace");
+        reply(std::string(R"({"palace": )") + each.palace + "}");
+        EXPECT_EQ(step(), 0);
+        EXPECT_TRUE(shows("scene.scenebuild405") && canTap("menu.menubtn1"));
+    }
+}
+
+TEST_F(GuideTest, OnlyTheThirdMembersChainKeepsTheLevelUpAwardOpen) {
+    struct Case {
+        const char* stage;
+        int firstStep;
+        bool awardStays;
+    };
+    for (const Case& each : {Case{"5", 2001, false}, {"7", 2008, true}}) {
+        SCOPED_TRACE(each.stage);
+        signIn();
+        FuncSetData::sendAction(rt(), Query::key("g5"), 1);
+        reply(std::string(R"({"step": ")") + each.stage +
+              R"(", "uplvl": "3", "cub": {"l": "3"}, "pgain": {"e": "90"}})");
+        tap("前往");
+        EXPECT_EQ(step(), each.firstStep);
+        EXPECT_EQ(showsUnderTheVeil("前往"), each.awardStays);
+        followHand(*this);
+        EXPECT_EQ(step(), each.firstStep + 1);
+        EXPECT_EQ(showsUnderTheVeil("前往"), each.awardStays);
     }
 }
 

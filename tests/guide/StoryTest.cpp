@@ -59,6 +59,8 @@ TEST_F(StoryTest, EachChoiceMustBeMadeAndSurvivesGoingBack) {
 TEST_F(StoryTest, TheNameIsCheckedEncodedAndKeptAfterARefusal) {
     reachName();
     EXPECT_EQ(fields()[0]->text(), "shentang");
+    focus(0);
+    EXPECT_EQ(fields()[0]->text(), "");
     type(0, "棠");
     tap("下一步");
     EXPECT_EQ(toast(), "角色姓名不能小于2位！");

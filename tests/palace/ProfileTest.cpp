@@ -66,6 +66,10 @@ TEST_F(ProfileTest, ARenameIsCheckedSentAndShown) {
     tap("确认");
     EXPECT_EQ(sent(), "action&key=i3&b=A%26B");
     reply(R"({"key": "i3", "stat": "这个名字已经有人用了。"})");
+    EXPECT_EQ(fields().at(0)->text(), "A&B");
+    focus(0);
+    EXPECT_EQ(fields().at(0)->text(), "");
+    type(0, "A&B");
     tap("确认");
     reply(R"({"key": "i3", "cub": {"n": "A&B"}, "cul": {"pg": ["0"]}})");
     EXPECT_FALSE(rt().win_Rename_Ctrl);
@@ -152,6 +156,15 @@ TEST_F(ProfileTest, TheButtonsDependOnTheBuildAndTheAccount) {
     EXPECT_TRUE(canTap("login.btnlogin"));
     EXPECT_FALSE(rt().win_Set_Ctrl || rt().main_Scene_Ctrl || rt().timerGlobal.isRunning());
     EXPECT_EQ(audio.track(), "");
+}
+
+TEST_F(ProfileTest, TheReturnToLoginHasItsOwnWordsForAMissingOppoSdk) {
+    signIn("{}", R"({"sdk": "none"})");
+    becomePlatform("op");
+    Open::settings(rt());
+    tap("返回登录");
+    EXPECT_EQ(toast(), "调用安OPPO换帐户接口失败");
+    EXPECT_TRUE(rt().server_Login_Ctrl && !rt().main_Scene_Ctrl);
 }
 
 }  // namespace

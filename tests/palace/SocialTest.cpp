@@ -42,12 +42,15 @@ TEST_F(WorldBoardTest, ANoticeWhoseCardIsZeroIsAPlainNotice) {
     }
 }
 
-TEST_F(WorldBoardTest, APollKeepsWhatIsBeingTypedAndAFilterEmptiesIt) {
+TEST_F(WorldBoardTest, APollKeepsWhatIsBeingTypedAndAFilterOrATapEmptiesIt) {
     type(0, "还没写完");
     wait(10 * kOneSecond);
     replyToPoll(R"({"scroll": {"ts": [{"t": 1, "c": "新消息"}]}})");
     EXPECT_TRUE(shows("新消息"));
     EXPECT_EQ(fields().at(0)->text(), "还没写完");
+    tapAt(placeOf("新消息"));
+    focus(0);
+    EXPECT_EQ(fields().at(0)->text(), "");
 
     tap("btn.checkround");
     EXPECT_EQ(sent(), "");

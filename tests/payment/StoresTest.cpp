@@ -112,14 +112,17 @@ using Stores = PayFixture;
 
 TEST_F(Stores, WithoutTheSdkOnlyAToastShows) {
     const struct {
-        std::string gamePlat, atStart, atSwitch, orderKey, atPayment;
+        std::string gamePlat, atStart, atSwitch, inSettings, orderKey, atPayment;
     } cases[] = {
-        {"qd", "调用起点登录接口失败", "调用起点切换帐户接口失败", "p13", "调用起点接口失败"},
-        {"dk2", "调用多酷登录接口失败", "调用多酷切换帐户接口失败", "p37", "调用多酷接口失败"},
-        {"gf", "调用机锋登录接口失败", "调用机锋切换帐户接口失败", "p21", "调用机锋接口失败"},
-        {"uc", "", "调用九游UC切换帐户接口失败", "p27", "调用九游UC接口失败"},
-        {"op", "", "调用OPPO切换帐户接口失败", "p31", "调用接口失败"},
-        {"nd", "", "", "p15", "调用接口失败"},
+        {"qd", "调用起点登录接口失败", "调用起点切换帐户接口失败", "调用起点切换帐户接口失败", "p13",
+         "调用起点接口失败"},
+        {"dk2", "调用多酷登录接口失败", "调用多酷切换帐户接口失败", "调用多酷切换帐户接口失败", "p37",
+         "调用多酷接口失败"},
+        {"gf", "调用机锋登录接口失败", "调用机锋切换帐户接口失败", "调用机锋切换帐户接口失败", "p21",
+         "调用机锋接口失败"},
+        {"uc", "", "调用九游UC切换帐户接口失败", "调用九游UC切换帐户接口失败", "p27", "调用九游UC接口失败"},
+        {"op", "", "调用OPPO切换帐户接口失败", "调用安OPPO换帐户接口失败", "p31", "调用接口失败"},
+        {"nd", "", "", "", "p15", "调用接口失败"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.gamePlat);
@@ -131,7 +134,7 @@ TEST_F(Stores, WithoutTheSdkOnlyAToastShows) {
         EXPECT_EQ(toast(), each.atSwitch);
         outwaitToast();
         rt().platform->switchAccount(StorePlatform::SwitchFrom::Settings);
-        EXPECT_EQ(toast(), each.atSwitch);
+        EXPECT_EQ(toast(), each.inSettings);
         EXPECT_EQ(sent(), "");
 
         rt().currentServerUrl = "http://zone1.test/";

@@ -260,6 +260,13 @@ TEST_F(TopUp, ThePrepaidFormChecksItsEntriesAndKeepsTheCardSecret) {
     tap("确认");
     EXPECT_EQ(sent(), "action&key=p17&a=2&c=8&b=7788%20%2699&d=4455");
     reply(R"({"key": "p17", "stat": "卡号无效"})");
+    const auto entries = [this] { return fields().at(0)->text() + "|" + fields().at(1)->text(); };
+    EXPECT_EQ(entries(), "7788 &99|4455");
+    focus(0);
+    focus(1);
+    EXPECT_EQ(entries(), "|");
+    type(0, "7788 &99");
+    type(1, "4455");
     tap("确认");
     replyOrder("p17");
     EXPECT_FALSE(rt().win_Payszf_Ctrl || rt().win_Pay_Ctrl);

@@ -49,8 +49,8 @@ protected:
     static constexpr int kSize = 20;
 
     InputSc& focusedInput(const std::string& text, int maxCharacters) {
-        InputSc& field =
-            stage().add(FuncInput::getInput({0, 0, 400, 40}, text, kWhite, kSize, maxCharacters));
+        InputSc& field = stage().add(FuncInput::getInput({0, 0, 400, 40}, text, kWhite, kSize, maxCharacters,
+                                                         FuncInput::OnFocus::Keep));
         tapAt({390, 20});
         return field;
     }

@@ -226,10 +226,14 @@ std::vector<InputField*> Driver::fields() const {
     return reachable;
 }
 
-void Driver::type(int field, std::string_view text) {
+void Driver::focus(int field) {
     const auto all = fields();
     ASSERT_TRUE(pick(all, field)) << "only " << all.size() << " fields can be reached";
     tapAt((*pick(all, field))->stageBounds().centre());
+}
+
+void Driver::type(int field, std::string_view text) {
+    focus(field);
     stage().keyDown(Key::SelectAll);
     stage().textInput(text);
 }

@@ -45,6 +45,8 @@ public:
 
     /// The input fields that show, in drawing order.
     std::vector<InputField*> fields() const;
+    /// Taps a field, as a player does before typing.
+    void focus(int field);
     /// Taps a field and types over what it holds.
     void type(int field, std::string_view text);
     /// The characters that a field draws, as `fields` counts them.

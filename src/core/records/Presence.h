@@ -14,5 +14,10 @@ inline bool isSetAsSent(const Value& value) {
     return value.isSet();
 }
 
+/// Whether a name is given: present, and not the empty text. A player may be named "0".
+inline bool isNamed(const Value& name) {
+    return !name.text().empty();
+}
+
 /// Which of the two rules a screen counts presence by, for what several screens share.
 using PresenceRule = bool (*)(const Value&);

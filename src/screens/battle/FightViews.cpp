@@ -36,7 +36,7 @@ View FightViews::namesBar(const Main& rt) {
     const FightRecord fight{rt.oFight};
     View bar = makeView();
     addName(*bar, 5, player.name(), player.honour());
-    addName(*bar, 744, isSetByValue(fight.foeName()) ? fight.foeName() : rt.currentAttackGateName,
+    addName(*bar, 744, isNamed(fight.foeName()) ? fight.foeName() : rt.currentAttackGateName,
             fight.foeHonour());
     return bar;
 }

@@ -50,8 +50,9 @@ void Popups::updateUplvl(Main& rt, Layer& layer) {
     MC& popup = layer.rebuild();
     addLevelUpBoard(popup, level);
     FuncGame::addButtonSmall(popup, {415, 360}, ButtonStyle::Return, "前往", [&rt, &layer] {
-        // Not every guide chain closes the windows, and the popup has no other way out.
-        layer.clear();
+        // Most chains close the popup at their first step; the third member's leaves it for afterwards.
+        // Where no chain starts, the popup would have no other way out.
         rt.updateGameNewhand();
+        if (!rt.newhand_Ctrl) layer.clear();
     });
 }

@@ -109,7 +109,6 @@ void Win_Rob_Ctrl::addSearch(MC& panel) {
     addPicture(panel, "bg.barhalf04", {kRowsLeft, 110});
     nameInput = panel.add(FuncInput::getInput({kRowsLeft + 50, 122, 228, 34},
                                               plunder.foundPlayer().name().text(), kGold, 22, kLongestName));
-    Func::inputFoucs(*nameInput);
     addRobButton(panel, {758, 100}, "btn.rob04", plunder.mayRob(), [this] { search(); });
 }
 

@@ -38,7 +38,7 @@ const Check kQqIsLongEnough{[](const Entries& form) { return Utf8::length(form.q
                             "QQ号码不能小于5位！"};
 
 std::shared_ptr<InputSc> field(const Rect& box, const std::string& text, int maxLength) {
-    return FuncInput::getInput(box, text, kGold, kFontSize, maxLength);
+    return FuncInput::getInput(box, text, kGold, kFontSize, maxLength, FuncInput::OnFocus::Keep);
 }
 
 std::shared_ptr<InputSc> passwordField(const Rect& box, const std::string& text) {

@@ -130,7 +130,6 @@ void Game_Story_Ctrl::updateName() {
     MC& plate = page.rebuild().addGroup({220, 280});
     addPicture(plate, "bg.storynamebg");
     currentGameInput = plate.add(FuncInput::getInput({66, 86, 388, 42}, offered, kGold, 30, kLongestName));
-    Func::inputFoucs(*currentGameInput);
     addSpeechBar(
         kAskName, [this] { updateServant(); }, [this] { confirmName(); });
 }

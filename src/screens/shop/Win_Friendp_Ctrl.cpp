@@ -21,10 +21,8 @@ constexpr Rect kBoard{400, 88, 520, 442};
 
 InputSc& addField(MC& panel, const Rect& bar, const char* picture, const std::string& text) {
     panel.addStretched(FuncRes::getResByName(picture), bar);
-    InputSc& field = panel.add(FuncInput::getInput({bar.x + 14, bar.y + 9, bar.width - 28, bar.height - 13},
-                                                   text, kGold, 30, kMaxInputLength));
-    Func::inputFoucs(field);
-    return field;
+    return panel.add(FuncInput::getInput({bar.x + 14, bar.y + 9, bar.width - 28, bar.height - 13}, text,
+                                         kGold, 30, kMaxInputLength));
 }
 
 void addResult(MC& panel, const CourierSearch& found) {

@@ -67,7 +67,6 @@ void Win_Info_Ctrl::updateConvert() {
     addText(panel, Align::Center, {60, 78, 500, 40}, "请输入您的兑奖码（cdkey）", 26);
     addPicture(panel, "bg.convertbg01", {60, 140});
     giftCode = panel.add(FuncInput::getInput({76, 152, 468, 46}, "", kGold, 30, kMaxCodeLength));
-    Func::inputFoucs(*giftCode);
     addPicture(panel, "bg.boardline01", {30, 246});
     FuncGame::addButtonSmall(panel, {120, 274}, ButtonStyle::Return, "取消", [this] { convert_MC.clear(); });
     FuncGame::addButtonSmall(panel, {358, 274}, ButtonStyle::Confirm, "确认", [this] { redeem(); });

@@ -44,4 +44,5 @@ private:
 const Store kOppo{.gamePlat = "op",
                   .orderKey = 31,
                   .create = makePlatform<Oppo>,
-                  .cannotSwitch = "调用OPPO切换帐户接口失败"};
+                  .cannotSwitch = "调用OPPO切换帐户接口失败",
+                  .cannotSwitchFromSettings = "调用安OPPO换帐户接口失败"};

@@ -20,7 +20,8 @@ void SdkPlatform::loginFromButton() {
 }
 
 void SdkPlatform::switchAccount(SwitchFrom from) {
-    if (requireSdk(store.cannotSwitch)) changeAccount(from);
+    const bool worded = from == SwitchFrom::Settings && store.cannotSwitchFromSettings;
+    if (requireSdk(worded ? store.cannotSwitchFromSettings : store.cannotSwitch)) changeAccount(from);
 }
 
 PayOffer SdkPlatform::offerFor(const PayTier&) const {

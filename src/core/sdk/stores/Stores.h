@@ -16,6 +16,8 @@ struct Store {
     /// there is none, nothing shows.
     const char* cannotLogIn = nullptr;
     const char* cannotSwitch = nullptr;
+    /// What the settings' return to login shows in place of `cannotSwitch`, where a store words it otherwise.
+    const char* cannotSwitchFromSettings = nullptr;
     Orders::Complaints cannotPay;
     /// The game's number in the store, for a file that serves more than one app.
     const char* appId = nullptr;

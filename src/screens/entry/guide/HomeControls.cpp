@@ -11,8 +11,9 @@ GuideControl menuButton(Main& rt, const char* picture, SceneId scene) {
     const std::optional<Point> place = rt.main_Menu_Ctrl ? rt.main_Menu_Ctrl->placeOf(picture) : std::nullopt;
     if (!place) return {};
     return GuideControl::at(*place, rt.main_Menu_Ctrl->copyOf(picture), [&rt, scene] {
-        // Unlike the real button, the copy can be pressed while a window hides the scene.
-        rt.cleanMC();
+        // As the real button does, but the palace is always asked for afresh. Whatever the step found open
+        // stays open: a level-up's award lies beneath the chain that it started.
+        rt.main_Scene_Ctrl.show();
         scene == SceneId::Palace ? Open::freshPalace(rt) : Open::scene(rt, scene);
     });
 }
