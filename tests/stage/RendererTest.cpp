@@ -283,13 +283,24 @@ TEST_F(Rendering, TextIsSharpAndOutlinedAtTheOutputsResolution) {
     Canvas large(fonts, 1920, 1280);
     large.draw({filled(kRed),
                 {.text = dash, .area = dash->bounds, .transform = {.tx = 100, .ty = 100}, .clip = kLayout}});
+    // Between the red ground and the dark outline, red and nothing else fades; the ink's edge fades into
+    // the outline, where the ground would show through as pink.
+    const auto isSmoothing = [](Colour colour) {
+        return (colour >> 16 & 0xFF) > 0x30 && (colour >> 16 & 0xFF) < 0xE0 && (colour & 0xFFFF) <= 0x1010;
+    };
+    const auto isPink = [](Colour colour) {
+        return (colour >> 16 & 0xFF) > 0xE0 && (colour & 0xFF) > 0x30 && (colour & 0xFF) < 0xD0;
+    };
     std::string column;
     for (int y = 200; y < 250; ++y) {
+        const Colour seen = large.pixel(220, y);
         for (const auto& [letter, colour] : {std::pair{'g', kRed}, {'o', kOutline}, {'i', kWhite}}) {
-            if (isAbout(large.pixel(220, y), colour) && !column.ends_with(letter)) column += letter;
+            if (isAbout(seen, colour) && !column.ends_with(letter)) column += letter;
         }
+        if (isSmoothing(seen) && !column.ends_with('s')) column += 's';
+        if (isPink(seen)) column += 'p';
     }
-    EXPECT_EQ(column, "goiog") << "ground, outline and ink, from top to bottom";
+    EXPECT_EQ(column, "gsoiosg") << "ground, smoothing, outline and ink, from top to bottom";
 }
 
 TEST_F(Rendering, WhatTheLabelFontLacksComesFromTheSystemsFacesOrShowsAsTheReplacementMark) {
