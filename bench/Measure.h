@@ -22,12 +22,15 @@ inline double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// The client with a screen of the layout's size, logging as little as a player's does.
+/// The client with a screen of the layout's size, or of another, logging as little as a player's does.
 class DrawnClient : public Client {
 public:
     static constexpr int kWidth = 960, kHeight = 640;
 
-    DrawnClient() { Log::setVerbose(false); }
+    explicit DrawnClient(int width = kWidth, int height = kHeight)
+        : width(width), height(height), canvas{fonts(), width, height} {
+        Log::setVerbose(false);
+    }
 
     /// Redraws what has changed since the last frame.
     void draw() {
@@ -40,9 +43,9 @@ public:
 
     std::vector<Colour> pixels() const {
         std::vector<Colour> all;
-        all.reserve(kWidth * kHeight);
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
+        all.reserve(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
                 all.push_back(canvas.pixel(x, y));
             }
         }
@@ -50,7 +53,8 @@ public:
     }
 
 private:
-    Canvas canvas{fonts(), kWidth, kHeight};
+    int width, height;
+    Canvas canvas;
     FrameChanges changes;
 };
 

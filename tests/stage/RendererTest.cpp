@@ -1,19 +1,22 @@
 #include <cmath>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "SamplePictures.h"
 #include "platform/display/TextLayout.h"
+#include "platform/io/Package.h"
 #include "platform/io/Utf8.h"
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/PictureFile.h"
 #include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SystemFaces.h"
 #include "support/Driver.h"
 #include "support/PixelDifference.h"
 
 namespace {
 
-constexpr Colour kBlack = 0, kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
+constexpr Colour kBlack = 0, kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kOutline = 0x180C0C;
 /// A size at which the layout's edges fall between pixels.
 constexpr int kOddWidth = 1111, kOddHeight = 741;
 
@@ -281,13 +284,24 @@ TEST_F(Rendering, TextIsSharpAndOutlinedAtTheOutputsResolution) {
     Canvas large(fonts, 1920, 1280);
     large.draw({filled(kRed),
                 {.text = dash, .area = dash->bounds, .transform = {.tx = 100, .ty = 100}, .clip = kLayout}});
+    // Between the red ground and the dark outline, red and nothing else fades; the ink's edge fades into
+    // the outline, where the ground would show through as pink.
+    const auto isSmoothing = [](Colour colour) {
+        return (colour >> 16 & 0xFF) > 0x30 && (colour >> 16 & 0xFF) < 0xE0 && (colour & 0xFFFF) <= 0x1010;
+    };
+    const auto isPink = [](Colour colour) {
+        return (colour >> 16 & 0xFF) > 0xE0 && (colour & 0xFF) > 0x30 && (colour & 0xFF) < 0xD0;
+    };
     std::string column;
     for (int y = 200; y < 250; ++y) {
-        for (const auto& [letter, colour] : {std::pair{'g', kRed}, {'o', 0x180C0C}, {'i', kWhite}}) {
-            if (isAbout(large.pixel(220, y), colour) && !column.ends_with(letter)) column += letter;
+        const Colour seen = large.pixel(220, y);
+        for (const auto& [letter, colour] : {std::pair{'g', kRed}, {'o', kOutline}, {'i', kWhite}}) {
+            if (isAbout(seen, colour) && !column.ends_with(letter)) column += letter;
         }
+        if (isSmoothing(seen) && !column.ends_with('s')) column += 's';
+        if (isPink(seen)) column += 'p';
     }
-    EXPECT_EQ(column, "goiog") << "ground, outline and ink, from top to bottom";
+    EXPECT_EQ(column, "gsoiosg") << "ground, smoothing, outline and ink, from top to bottom";
 }
 
 TEST_F(Rendering, WhatTheLabelFontLacksComesFromTheSystemsFacesOrShowsAsTheReplacementMark) {
@@ -332,6 +346,110 @@ TEST_F(Rendering, DefaultIgnorablesDrawNothing) {
         EXPECT_EQ(fonts.shape(marked, 20).ink, plain.ink) << std::hex << static_cast<int>(ignorable);
         EXPECT_EQ(fonts.advance(marked), 1) << std::hex << static_cast<int>(ignorable);
     }
+}
+
+/// The pixels, from the pen, that `shape` inks at least half.
+std::set<std::pair<int, int>> inkedPixels(const GlyphShape& shape) {
+    std::set<std::pair<int, int>> inked;
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            if (shape.ink[y * shape.width + x] >= 128) inked.emplace(shape.left + x, shape.top + y);
+        }
+    }
+    return inked;
+}
+
+/// The share of `part` that `whole` holds too.
+double shareIn(const std::set<std::pair<int, int>>& part, const std::set<std::pair<int, int>>& whole) {
+    return static_cast<double>(
+               std::ranges::count_if(part, [&](auto pixel) { return whole.contains(pixel); })) /
+           static_cast<double>(part.size());
+}
+
+TEST_F(Rendering, ALetterWithAJoinedAccentIsDrawnWithBoth) {
+    const auto letter = inkedPixels(fonts.shape(U"e", 40));
+    std::set<std::pair<int, int>> accent;
+    std::ranges::set_difference(inkedPixels(fonts.shape(U"\u00E9", 40)), letter,
+                                std::inserter(accent, accent.end()));
+    ASSERT_GT(accent.size(), 20u);
+    const auto decomposed = inkedPixels(fonts.shape(U"e\u0301", 40));
+    EXPECT_GT(shareIn(letter, decomposed), 0.9) << "the letter";
+    EXPECT_GT(shareIn(accent, decomposed), 0.8) << "and its accent";
+}
+
+TEST_F(Rendering, AnEmojiKeepsItsOwnColoursInsideTheOutline) {
+    constexpr int kSize = 100, kLeft = 100, kBaselineY = 200;
+    const auto disc =
+        std::make_shared<TextBlock>(TextBlock{{{U"🟡", {kLeft, kBaselineY}, kSize, kWhite}},
+                                              {kLeft, kBaselineY - kSize, 1.2 * kSize, 1.2 * kSize}});
+    canvas.draw({filled(kRed), {.text = disc, .area = disc->bounds, .clip = kLayout}});
+    const auto isYellow = [](Colour colour) {
+        return (colour >> 16 & 0xFF) > 200 && (colour >> 8 & 0xFF) > 150 && (colour & 0xFF) < 120;
+    };
+    int left = 960, top = 640, right = 0, bottom = 0;
+    for (int y = 0; y < 640; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (!isYellow(canvas.pixel(x, y))) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GT(right - left, kSize / 2);
+    EXPECT_TRUE(isAbout(canvas.pixel(left, top), kRed)) << "the corner of a disc is not inked";
+    std::string row;
+    for (int x = left - 20; x < right + 20; ++x) {
+        const Colour seen = canvas.pixel(x, (top + bottom) / 2);
+        const char letter = isYellow(seen)            ? 'c'
+                            : isAbout(seen, kOutline) ? 'o'
+                            : isAbout(seen, kRed)     ? 'g'
+                                                      : 0;
+        if (letter && !row.ends_with(letter)) row += letter;
+    }
+    EXPECT_EQ(row, "gocog") << "ground, outline and the emoji's colour, across its middle";
+}
+
+TEST_F(Rendering, PresentationSelectorsAskForATextOrAColourFace) {
+    for (const auto& [cluster, isColour] : {std::pair{std::u32string_view(U"😀"), true},
+                                            {U"😀\uFE0E", false},
+                                            {U"❤", false},
+                                            {U"❤\uFE0F", true}}) {
+        const GlyphShape& shape = fonts.shape(cluster, 20);
+        EXPECT_EQ(!shape.colours.empty(), isColour) << Utf8::encode(cluster);
+        EXPECT_GT(inkedPixels(shape).size(), 20u) << Utf8::encode(cluster);
+    }
+}
+
+TEST_F(Rendering, TheSystemsFacesComeInTheOrderForChineseSansSerifText) {
+    SystemFaces faces;
+    std::vector<std::string> families;
+    for (const SystemFaces::Location& location : faces.having(U"棠")) {
+        // A family's styles come together.
+        if (families.empty() || families.back() != location.family) families.push_back(location.family);
+    }
+    // Of the faces that the build installs, Simplified Chinese sans-serif ones come first.
+    ASSERT_GE(families.size(), 2u);
+    EXPECT_EQ(families[0], "Noto Sans CJK SC");
+    EXPECT_EQ(families[1], "WenQuanYi Micro Hei");
+}
+
+TEST_F(Rendering, ShapesAreKeptForWhatTheWindowsThatDrawThemShow) {
+    SdlFonts own(Package::open(Driver::packageFolder() + "Main" + std::string(Package::kExtension))->font());
+    const auto keptAfterAFlood = [&] {
+        for (char32_t ideograph = U'一'; ideograph < U'一' + 4000; ++ideograph) {
+            own.shape(std::u32string(1, ideograph), 20);
+        }
+        return own.shapeBytes();
+    };
+    const std::size_t small = [&] {
+        const Canvas window(own, 240, 160);
+        return keptAfterAFlood();
+    }();
+    EXPECT_EQ(own.shapeBytes(), 0u) << "once no window draws with them";
+    Canvas window(own, 480, 320, Drawing::accelerated);
+    EXPECT_NEAR(static_cast<double>(keptAfterAFlood()) / small, 4, 0.1) << "four times the pixels";
+    window.resize(240, 160);
+    window.draw({filled(kWhite)});
+    EXPECT_LE(own.shapeBytes(), small) << "as the window shrinks";
 }
 
 }  // namespace

@@ -104,6 +104,12 @@ Renderer::Renderer(RendererHandle target, SdlFonts& fonts) : output(std::move(ta
     SDL_GetRendererInfo(output.get(), &info);
     hasGpu = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     canKeepPicture = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    screen = viewport();
+    fonts.outputResized({}, screen.output.size());
+}
+
+Renderer::~Renderer() {
+    fonts.outputResized(screen.output.size(), {});
 }
 
 Viewport Renderer::viewport() const {
@@ -114,7 +120,10 @@ Viewport Renderer::viewport() const {
 
 bool Renderer::draw(const DrawList& frame, const FrameChanges& changed) {
     const Viewport now = viewport();
-    if (now.output != screen.output) isStale = true;
+    if (now.output != screen.output) {
+        isStale = true;
+        fonts.outputResized(screen.output.size(), now.output.size());
+    }
     screen = now;
     cache.trim();
     startDrawing();

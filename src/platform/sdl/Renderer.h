@@ -15,6 +15,9 @@ class Renderer {
 public:
     /// Throws std::runtime_error when there is no `output`.
     Renderer(RendererHandle output, SdlFonts& fonts);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
 
     Viewport viewport() const;
     /// Redraws `frame` within `changed`, in the layout's coordinates, and shows that part. After a change of

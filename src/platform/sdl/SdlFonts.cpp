@@ -3,21 +3,26 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
-#include <unordered_map>
 
 #include <SDL_ttf.h>
 
 #include "platform/display/Clusters.h"
 #include "platform/io/Log.h"
 #include "platform/io/Utf8.h"
+#include "platform/sdl/RecencyCache.h"
 #include "platform/sdl/SystemFaces.h"
 
 namespace {
 
 constexpr int kMaxPixelSize = 512;
-constexpr std::size_t kShapeBudgetBytes = 4 << 20;
-/// Distinct clusters, beyond which what is known of them is forgotten, so that no text grows it for ever.
-constexpr std::size_t kMaxClustersKnown = 1 << 16;
+/// Shapes are kept for what this many screens show, so that text that changes back and forth, or scrolls,
+/// is drawn from them.
+constexpr double kScreensKept = 2;
+/// An emoji's shape takes 6 bytes a pixel, its coverage, outline and colour, and its box with the outline's
+/// margin is about 1.2 times the room that it takes in a line, 1.4 times at 8 pixels.
+constexpr double kShapeBytesPerScreenPixel = 9;
+/// Distinct clusters whose face and advance are kept, so that no text grows them for ever.
+constexpr std::size_t kClustersKnown = 1 << 16;
 constexpr std::u32string_view kReplacementMarks[] = {U"\uFFFD", U"□", U"?"};
 /// What asks for an emoji's own colours: the selector of emoji presentation, the joiner of emoji sequences,
 /// the keycap mark, and the blocks of pictographs, which are shown as emoji unless text is asked for.
@@ -65,15 +70,19 @@ struct ShapeKeyHash {
     }
 };
 
+struct ShapeBytes {
+    std::size_t operator()(const GlyphShape& shape) const {
+        return shape.ink.size() + shape.outline.size() + shape.colours.size() * sizeof(shape.colours[0]);
+    }
+};
+
 }  // namespace
 
 struct SdlFonts::Faces {
     /// The face that draws `cluster`, and what it draws of it.
     std::pair<FontFace*, std::u32string_view> drawing(std::u32string_view cluster) {
-        if (chosen.size() > kMaxClustersKnown) chosen.clear();
-        const auto [entry, isNew] = chosen.try_emplace(std::u32string(cluster));
-        if (isNew) entry->second = choose(cluster);
-        if (entry->second) return {entry->second, cluster};
+        FontFace* face = chosen.get(std::u32string(cluster), [&] { return choose(cluster); });
+        if (face) return {face, cluster};
         return {label.get(), replacementMark};
     }
 
@@ -98,7 +107,9 @@ struct SdlFonts::Faces {
         const auto [entry, isNew] = systemFaces.try_emplace(location);
         if (isNew) {
             entry->second = FontFace::fromFile(location.file, location.index);
-            if (!entry->second) Log::warning("cannot read the font " + location.file + "; it is left out");
+            if (!entry->second)
+                Log::warning("cannot read the font " + location.family + " in " + location.file +
+                             "; it is left out");
         }
         return entry->second.get();
     }
@@ -115,10 +126,11 @@ struct SdlFonts::Faces {
     std::u32string_view replacementMark = markOf();
     SystemFaces system;
     std::map<SystemFaces::Location, std::unique_ptr<FontFace>> systemFaces;
-    std::unordered_map<std::u32string, FontFace*> chosen;
-    std::unordered_map<std::u32string, double> advances;
-    std::unordered_map<ShapeKey, GlyphShape, ShapeKeyHash> shapes;
-    std::size_t shapeBytes = 0;
+    RecencyCache<std::u32string, FontFace*> chosen{kClustersKnown};
+    RecencyCache<std::u32string, double> advances{kClustersKnown};
+    RecencyCache<ShapeKey, GlyphShape, ShapeKeyHash, ShapeBytes> shapes{0};
+    /// Of all the outputs that draw with these fonts.
+    double outputPixels = 0;
 };
 
 SdlFonts::SdlFonts(std::string fontFileBytes) : faces(new Faces{{}, labelFace(std::move(fontFileBytes))}) {}
@@ -126,28 +138,26 @@ SdlFonts::SdlFonts(std::string fontFileBytes) : faces(new Faces{{}, labelFace(st
 SdlFonts::~SdlFonts() = default;
 
 double SdlFonts::advance(std::u32string_view cluster) {
-    if (faces->advances.size() > kMaxClustersKnown) faces->advances.clear();
-    const auto [entry, isNew] = faces->advances.try_emplace(std::u32string(cluster));
-    if (isNew) {
+    return faces->advances.get(std::u32string(cluster), [&] {
         const auto [face, drawn] = faces->drawing(cluster);
-        entry->second = face->advance(drawn);
-    }
-    return entry->second;
+        return face->advance(drawn);
+    });
 }
 
 const GlyphShape& SdlFonts::shape(std::u32string_view cluster, int pixelSize) {
-    if (faces->shapeBytes > kShapeBudgetBytes) {
-        faces->shapes.clear();
-        faces->shapeBytes = 0;
-    }
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const auto [entry, isNew] = faces->shapes.try_emplace({std::u32string(cluster), pixelSize});
-    GlyphShape& shape = entry->second;
-    if (isNew) {
+    return faces->shapes.get({std::u32string(cluster), pixelSize}, [&] {
         const auto [face, drawn] = faces->drawing(cluster);
-        shape = face->shape(drawn, pixelSize);
-        faces->shapeBytes +=
-            shape.ink.size() + shape.outline.size() + shape.colours.size() * sizeof(shape.colours[0]);
-    }
-    return shape;
+        return face->shape(drawn, pixelSize);
+    });
+}
+
+void SdlFonts::outputResized(Size before, Size after) {
+    faces->outputPixels += after.width * after.height - before.width * before.height;
+    faces->shapes.setBudget(static_cast<std::size_t>(
+        std::max(kScreensKept * kShapeBytesPerScreenPixel * faces->outputPixels, 0.0)));
+}
+
+std::size_t SdlFonts::shapeBytes() const {
+    return faces->shapes.cost();
 }

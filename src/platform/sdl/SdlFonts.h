@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Geometry.h"
 #include "platform/display/Fonts.h"
 #include "platform/sdl/FontFace.h"
 
@@ -18,6 +19,12 @@ public:
     double advance(std::u32string_view cluster) override;
     /// Valid until the next call.
     const GlyphShape& shape(std::u32string_view cluster, int pixelSize);
+
+    /// Shapes are kept for what two screens of each output that draws with these fonts show. A renderer
+    /// tells of its output's size when it learns it, and that it has none when it goes.
+    void outputResized(Size before, Size after);
+    /// What the shapes kept take.
+    std::size_t shapeBytes() const;
 
     /// How far, in pixels, an outline reaches at most.
     static constexpr int kMaxOutline = FontFace::kMaxOutline;

@@ -46,7 +46,7 @@ struct SystemFaces::Catalogue {
     }
 
     void add(FcPattern* font) {
-        FcChar8* file = nullptr;
+        FcChar8 *file = nullptr, *family = nullptr;
         Candidate candidate;
         FcBool colour = FcFalse;
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
@@ -55,6 +55,8 @@ struct SystemFaces::Catalogue {
         FcPatternGetInteger(font, FC_INDEX, 0, &candidate.location.index);
         FcPatternGetBool(font, FC_COLOR, 0, &colour);
         candidate.location.file = reinterpret_cast<const char*>(file);
+        if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch)
+            candidate.location.family = reinterpret_cast<const char*>(family);
         candidate.location.colour = colour == FcTrue;
         candidates.push_back(std::move(candidate));
     }

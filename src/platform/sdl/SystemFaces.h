@@ -12,6 +12,7 @@ public:
     struct Location {
         std::string file;
         int index = 0;
+        std::string family;
         /// Whether its glyphs have colours of their own.
         bool colour = false;
         bool operator<(const Location& other) const {

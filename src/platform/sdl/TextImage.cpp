@@ -16,6 +16,9 @@ bool isDark(Colour colour) {
 }
 
 Pixel over(Pixel below, Colour colour, unsigned coverage) {
+    // Most pixels are wholly inked or land on nothing, where the colour is all that shows; the division
+    // below would cost as much as the rest of the painting.
+    if (coverage == 255 || below >> kAlphaShift == 0) return coverage << kAlphaShift | (colour & kColourBits);
     const unsigned alpha = coverage + (below >> kAlphaShift) * (255 - coverage) / 255;
     return alpha << kAlphaShift | (mix(below, colour, coverage * 256 / alpha) & kColourBits);
 }
