@@ -269,6 +269,18 @@ TEST_F(TextTest, ATapPutsTheCaretBetweenClustersPastWhatTakesNoRoom) {
     }
 }
 
+TEST_F(TextTest, ATapInAScrolledFieldFindsTheCharacterShownUnderIt) {
+    std::string text;
+    for (int i = 0; i < 39; ++i) {
+        text += "海";
+    }
+    InputSc& field = focusedInput(text + "风", 50);
+    // Scrolled to its end, the field shows its last character just left of the caret at its right edge.
+    tapAt({400 - widthOf({U"风"}), 20});
+    stage().textInput("x");
+    EXPECT_EQ(field.text(), text + "x风");
+}
+
 TEST_F(TextTest, AFieldsLimitCountsSixteenBitUnitsAndLeavesOutWholeClusters) {
     const std::array<const char*, 3> cases[] = {
         {"", "海棠依旧笑春风", "海棠依旧笑"},
@@ -292,14 +304,22 @@ TEST_F(TextTest, AFieldsLimitCountsSixteenBitUnitsAndLeavesOutWholeClusters) {
 
 TEST_F(TextTest, TheInputMethodKeepsItsKeysWhileItComposes) {
     application.onBackKey = [] { FAIL(); };
-    InputSc& field = focusedInput("海", 5);
+    InputSc& field = focusedInput("海春", 5);
+    stage().keyDown(Key::Left);
     stage().textComposition("tang");
     stage().keyDown(Key::Backspace);
     stage().keyDown(Key::Back);
-    EXPECT_EQ(field.shownText(), U"海tang");
-    EXPECT_EQ(field.text(), "海");
+    // The composition shows at the caret, where its text will go.
+    EXPECT_EQ(field.shownText(), U"海tang春");
+    EXPECT_EQ(field.text(), "海春");
+    const DrawList frame = stage().frame(kLayout);
+    const auto underline = std::ranges::find_if(frame, [](const DrawCommand& command) {
+        return command.fill == kWhite && command.visibleArea().height < kSize / 4;
+    });
+    ASSERT_NE(underline, frame.end());
+    EXPECT_NEAR(underline->visibleArea().x, widthOf({U"海"}), 1);
     stage().textInput("棠");
-    EXPECT_EQ(field.shownText(), U"海棠");
+    EXPECT_EQ(field.shownText(), U"海棠春");
 
     EXPECT_TRUE(application.textInputCaret);
     Func::rm(&field);
@@ -312,6 +332,7 @@ TEST_F(TextTest, AMaskedFieldShowsADotForEachClusterAndGivesNothingAway) {
     field.setMasked(true);
     stage().keyDown(Key::SelectAll);
     stage().keyDown(Key::Copy);
+    stage().keyDown(Key::Cut);
     EXPECT_EQ(field.shownText(), U"•••••");
     EXPECT_EQ(application.clipboardText, "");
 

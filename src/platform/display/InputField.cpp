@@ -123,7 +123,11 @@ void InputField::press(Key key, bool extendSelection) {
         case Key::Delete: return eraseTowards(after);
         case Key::SelectAll: anchor = 0; return moveCaret(content.size(), true);
         case Key::Copy: return copySelection();
-        case Key::Cut: copySelection(); return eraseSelection();
+        case Key::Cut:
+            // What a masked field holds stays off the clipboard, so cutting it would only throw it away.
+            if (masked) return;
+            copySelection();
+            return eraseSelection();
         case Key::Paste: return insert(Runtime::current().application.clipboard());
         case Key::Back: return;
     }

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <string>
+
 #include "platform/display/Stage.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -27,7 +29,28 @@ void passKey(const SDL_KeyboardEvent& event, Stage& stage) {
     }
 }
 
+/// `first` with the text of the text events that stand right behind it in the queue, which are taken off it.
+std::string withQueuedText(const char* first) {
+    std::string text = first;
+    SDL_Event next;
+    while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           next.type == SDL_TEXTINPUT) {
+        // Only this thread takes events, so the first text event is the one peeked at.
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+        text += next.text.text;
+    }
+    return text;
+}
+
 }  // namespace
+
+void takeEvents(Milliseconds timeout, const std::function<bool(const SDL_Event&)>& take) {
+    SDL_Event event;
+    bool hasEvent = SDL_WaitEventTimeout(&event, static_cast<int>(timeout)) == 1;
+    while (hasEvent && take(event)) {
+        hasEvent = SDL_PollEvent(&event) == 1;
+    }
+}
 
 void passInput(const SDL_Event& event, const Transform& layoutToWindow, Stage& stage) {
     const auto pointOf = [&](const auto& pointer) {
@@ -42,7 +65,7 @@ void passInput(const SDL_Event& event, const Transform& layoutToWindow, Stage& s
             if (event.button.button == SDL_BUTTON_LEFT) stage.pointerUp(pointOf(event.button));
             break;
         case SDL_KEYDOWN: passKey(event.key, stage); break;
-        case SDL_TEXTINPUT: stage.textInput(event.text.text); break;
+        case SDL_TEXTINPUT: stage.textInput(withQueuedText(event.text.text)); break;
         case SDL_TEXTEDITING: stage.textComposition(event.edit.text); break;
         case SDL_TEXTEDITING_EXT:
             stage.textComposition(Handle<char, SDL_free>(event.editExt.text).get());

@@ -114,12 +114,11 @@ void SdlWindow::run(Runtime& runtime) {
         Milliseconds sleep =
             std::clamp<Milliseconds>(runtime.idleTime().value_or(kLongestSleep), 0, kLongestSleep);
         if (needsRepaint) sleep = std::min(sleep, display->timeUntilDraw());
-        SDL_Event event;
-        bool hasEvent = !exiting && SDL_WaitEventTimeout(&event, static_cast<int>(sleep));
-        while (hasEvent && !exiting) {
+        if (exiting) break;
+        takeEvents(sleep, [&](const SDL_Event& event) {
             handle(event, runtime.stage());
-            hasEvent = SDL_PollEvent(&event);
-        }
+            return !exiting;
+        });
     }
 }
 
