@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include "platform/sdl/SystemFaces.h"
 #include "support/Driver.h"
 #include "support/PixelDifference.h"
+
+/// What the program holds of the heap, as ASan, which every test runs under, counts it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
@@ -432,8 +436,14 @@ TEST_F(Rendering, TheSystemsFacesComeInTheOrderForChineseSansSerifText) {
     EXPECT_EQ(families[1], "WenQuanYi Micro Hei");
 }
 
+/// Fonts that only the windows of one test draw with.
+SdlFonts ownFonts() {
+    return SdlFonts(
+        Package::open(Driver::packageFolder() + "Main" + std::string(Package::kExtension))->font());
+}
+
 TEST_F(Rendering, ShapesAreKeptForWhatTheWindowsThatDrawThemShow) {
-    SdlFonts own(Package::open(Driver::packageFolder() + "Main" + std::string(Package::kExtension))->font());
+    SdlFonts own = ownFonts();
     const auto keptAfterAFlood = [&] {
         for (char32_t ideograph = U'一'; ideograph < U'一' + 4000; ++ideograph) {
             own.shape(std::u32string(1, ideograph), 20);
@@ -446,10 +456,83 @@ TEST_F(Rendering, ShapesAreKeptForWhatTheWindowsThatDrawThemShow) {
     }();
     EXPECT_EQ(own.shapeBytes(), 0u) << "once no window draws with them";
     Canvas window(own, 480, 320, Drawing::accelerated);
-    EXPECT_NEAR(static_cast<double>(keptAfterAFlood()) / small, 4, 0.1) << "four times the pixels";
+    const auto keptInSmallWindows = [&] { return static_cast<double>(keptAfterAFlood()) / small; };
+    EXPECT_NEAR(keptInSmallWindows(), 4, 0.1) << "four times the pixels";
     window.resize(240, 160);
     window.draw({filled(kWhite)});
     EXPECT_LE(own.shapeBytes(), small) << "as the window shrinks";
+    EXPECT_NEAR(keptInSmallWindows(), 1, 0.1) << "and for what it still shows";
+    {
+        const Canvas second(own, 480, 320);
+        EXPECT_NEAR(keptInSmallWindows(), 5, 0.1) << "for both windows";
+    }
+    EXPECT_LE(own.shapeBytes(), small) << "once the second goes";
+    window.resize(480, 320);
+    window.draw({filled(kWhite)});
+    EXPECT_NEAR(keptInSmallWindows(), 4, 0.1) << "as the first grows again";
+}
+
+/// Distinct emoji of the colour face, each a cluster of its own.
+std::vector<char32_t> colourEmoji(SdlFonts& fonts, int size) {
+    std::vector<char32_t> found;
+    for (char32_t emoji = 0x1F300; emoji <= 0x1FAFF; ++emoji) {
+        // Skin tones join the emoji before them.
+        const bool isSkinTone = emoji >= 0x1F3FB && emoji <= 0x1F3FF;
+        if (!isSkinTone && !fonts.shape(std::u32string(1, emoji), size).colours.empty())
+            found.push_back(emoji);
+    }
+    return found;
+}
+
+/// What fills the layout of `emoji` at `size`, from the first.
+DrawCommand screenOf(std::span<const char32_t> emoji, int size, Fonts& fonts) {
+    StyledText styled;
+    for (const char32_t character : emoji) {
+        styled.push_back({character, size, kWhite});
+    }
+    const auto text = std::make_shared<TextBlock>(layOutText(styled, {.box = {960, 640}}, fonts));
+    return {.text = text, .area = text->bounds, .clip = kLayout};
+}
+
+TEST_F(Rendering, TwoScreensOfDistinctEmojiAtTheLayoutsSizeAreKept) {
+    // The colour face has emoji enough for two screens at this size.
+    constexpr int kSize = 28;
+    const std::vector<char32_t> emoji = colourEmoji(fonts, kSize);
+    const DrawCommand first = screenOf(emoji, kSize, fonts);
+    const DrawCommand second = screenOf(std::span(emoji).subspan(first.text->glyphs.size()), kSize, fonts);
+    ASSERT_TRUE(second.text->cutOff) << "there are emoji enough to fill both";
+
+    SdlFonts own = ownFonts();
+    const std::size_t firstAlone = [&] {
+        Canvas window(own, 960, 640);
+        window.draw({first});
+        return own.shapeBytes();
+    }();
+    Canvas window(own, 960, 640);
+    window.draw({second});
+    const std::size_t secondAlone = own.shapeBytes();
+    window.draw({first});
+    // Only what is beyond the budget makes room, so either screen is drawn again from what is kept.
+    EXPECT_EQ(own.shapeBytes(), firstAlone + secondAlone) << "no shape of the second made room for the first";
+}
+
+TEST_F(Rendering, TheShapeCacheTellsWhatItsShapesTake) {
+    constexpr int kSize = 28;
+    constexpr Size kScreen{960, 640};
+    const std::vector<char32_t> emoji = colourEmoji(fonts, kSize);
+    SdlFonts own = ownFonts();
+    own.outputResized({}, kScreen);
+    for (const char32_t each : emoji) {
+        own.shape(std::u32string(1, each), kSize);
+    }
+    // Once no output draws with them, the cache lets all its shapes go, and the heap shows what they took.
+    const std::size_t told = own.shapeBytes(), held = __sanitizer_get_current_allocated_bytes();
+    own.outputResized(kScreen, {});
+    ASSERT_EQ(own.shapeBytes(), 0u);
+    const std::size_t freed = held - __sanitizer_get_current_allocated_bytes();
+    EXPECT_LE(told, freed) << "what it frees once no output draws with it";
+    EXPECT_GT(static_cast<double>(told), 0.95 * static_cast<double>(freed))
+        << "of which all but a little for each shape's keeping is the shapes";
 }
 
 }  // namespace
