@@ -10,10 +10,15 @@ protected:
     /// The step that shows; 0 without the guide's layer.
     int step() const { return rt().newhand_Ctrl ? rt().currentNewHandId : 0; }
 
-    bool showsUnderTheVeil(std::string_view target) {
-        rt().newhand_Ctrl->setVisible(false);
+    /// Beneath the veil, and beneath `alsoOver` where given.
+    bool showsUnderTheVeil(std::string_view target, DisplayObject* alsoOver = nullptr) {
+        const auto setAside = [&](bool aside) {
+            rt().newhand_Ctrl->setVisible(!aside);
+            if (alsoOver) alsoOver->setVisible(!aside);
+        };
+        setAside(true);
         const bool shown = shows(target);
-        rt().newhand_Ctrl->setVisible(true);
+        setAside(false);
         return shown;
     }
 
@@ -201,6 +206,28 @@ TEST_F(GuideTest, OnlyTheThirdMembersChainKeepsTheLevelUpAwardOpen) {
         EXPECT_EQ(step(), each.firstStep + 1);
         EXPECT_EQ(showsUnderTheVeil("前往"), each.awardStays);
     }
+}
+
+TEST_F(GuideTest, TheTeamCopyTappedOverTheCampaignShowsTheTeamAtHome) {
+    signIn(R"({"taskdes": {"ts": [{"b": "1", "n": "初入宫门", "c": "102004,教习嬷嬷", "m": "1001"}]}})");
+    tap("menu.menubtn1");
+    tap("副本");
+    reply(R"({"task": {"t": "2", "a": "1", "p": "6", "l": "20,30,40,50", "c": "1,1",
+                       "ps": [{"b": 1, "ts": [{"i": "10001", "s": "0"}]}]}})");
+    tap("bg.attackbgname", -1);
+    tap("挑战本回");
+    // The map has hidden home, and the win's level-up leads into the chain that leaves the result open.
+    reply(R"({"key": "b1", "pbattle": {"us": [], "ps": [{"es": [], "ts": []}]},
+              "point": {"n": "3", "e": "40", "s": "0", "p": "2", "cs": [], "ts": []},
+              "step": "7", "uplvl": "3", "cub": {"l": "3"}})");
+    waitFor("前往");
+    tap("前往");
+    ASSERT_EQ(step(), 2008);
+
+    followHand(*this);
+    EXPECT_EQ(step(), 2009);
+    // Beneath the result, which stays open, home shows the team, with the slot that the step points at.
+    EXPECT_TRUE(showsUnderTheVeil("选择人物", rt().win_Result_Ctrl.screen()));
 }
 
 TEST_F(GuideTest, ALevelGainedWithinAChainLeadsIntoTheNextOne) {
